@@ -1,0 +1,73 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and runs the program or the tests.
+#   ./build.sh run       build and start the program
+#   ./build.sh test      build and run every test
+#   ./build.sh sanitize  build and run every test under AddressSanitizer and UBSan
+#   ./build.sh fuzz      build the fuzz targets with clang and run each briefly
+set -euo pipefail
+cd "$(dirname "$0")"
+
+BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgtest-dev libbenchmark-dev
+    libjpeg62-turbo-dev fonts-liberation2 fonts-dejavu-core)
+TEST_PACKAGES=(xvfb xauth xdotool imagemagick)
+FUZZ_PACKAGES=(clang libclang-rt-14-dev)
+
+install_missing() {
+    local missing=() package
+    for package in "$@"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' || missing+=("$package")
+    done
+    ((${#missing[@]})) || return 0
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    echo "Installing: ${missing[*]}"
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
+}
+
+# configure DIR [cmake options...]: configures once, later runs only rebuild.
+configure() {
+    local dir=$1
+    shift
+    [ -f "$dir/build.ninja" ] || cmake -S . -B "$dir" -G Ninja "$@"
+}
+
+jobs=$(nproc)
+
+case "${1:-}" in
+run)
+    install_missing "${BUILD_PACKAGES[@]}"
+    configure build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    cmake --build build -j "$jobs"
+    exec build/bin/duzivir-bank check build/bin/Durevozu.rus
+    ;;
+test)
+    install_missing "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+    configure build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    cmake --build build -j "$jobs"
+    ctest --test-dir build --output-on-failure -j "$jobs"
+    ;;
+sanitize)
+    install_missing "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}"
+    configure build-sanitize -DCMAKE_BUILD_TYPE=Debug -DDUZIVIR_SANITIZE=ON -DDUZIVIR_BENCH=OFF
+    cmake --build build-sanitize -j "$jobs"
+    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
+        ctest --test-dir build-sanitize --output-on-failure -j "$jobs"
+    ;;
+fuzz)
+    install_missing "${BUILD_PACKAGES[@]}" "${FUZZ_PACKAGES[@]}"
+    configure build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DDUZIVIR_GUI=OFF \
+        -DDUZIVIR_TESTS=OFF -DDUZIVIR_BENCH=OFF -DDUZIVIR_FUZZ=ON
+    cmake --build build-fuzz -j "$jobs"
+    seconds=${FUZZ_SECONDS:-60}
+    corpus=$(mktemp -d)
+    trap 'rm -rf "$corpus"' EXIT
+    cp fuzz/corpus/bank/* "$corpus"/
+    build-fuzz/fuzz/fuzz_bank_loader "$corpus" -max_total_time="$seconds" -max_len=4096 -rss_limit_mb=2048 \
+        -print_final_stats=1 2>&1 | tail -n 12
+    ;;
+*)
+    sed -n '2,6p' "$0" | sed 's/^# \{0,1\}//'
+    exit 2
+    ;;
+esac

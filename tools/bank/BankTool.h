@@ -1,0 +1,9 @@
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+// duzivir-bank: dump, pack, unpack and check question banks with the program's own loader.
+// Exit statuses: 0 done, 1 failure (the bank or a file), 2 usage, 3 check found problems.
+int RunBankTool(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
