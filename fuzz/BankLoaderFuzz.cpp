@@ -1,8 +1,8 @@
+#include "engine/BankLoader.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <vector>
-
-#include "engine/BankLoader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::vector<unsigned char> bytes(data, data + size);

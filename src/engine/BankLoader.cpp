@@ -11,7 +11,9 @@
 
 namespace {
 
-BankLoadResult Failure(BankLoadError error, std::string reason) { return {error, std::move(reason)}; }
+BankLoadResult Failure(BankLoadError error, std::string reason) {
+    return {error, std::move(reason)};
+}
 
 // Decimal digits after optional blanks and one sign; nothing else, and it must fit 32 bits.
 std::optional<std::int32_t> HeaderToInt(std::string_view text) {
@@ -87,8 +89,8 @@ BankLoadResult ParseBank(std::span<unsigned char> scrambled, TQuestionBank& bank
     if (*headerCount == 0)
         return Failure(BankLoadError::ZeroCount, "число вопросов в заголовке равно нулю");
     if (*headerCount > MaxBankQuestions)
-        return Failure(BankLoadError::TooManyQuestions, "число вопросов в заголовке больше " +
-                                                            std::to_string(MaxBankQuestions));
+        return Failure(BankLoadError::TooManyQuestions,
+                       "число вопросов в заголовке больше " + std::to_string(MaxBankQuestions));
 
     TQuestionBank records;
     try {

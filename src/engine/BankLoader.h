@@ -1,11 +1,11 @@
 #pragma once
 
+#include "Storage.h"
+
 #include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
-
-#include "Storage.h"
 
 inline constexpr unsigned char BankSeparator = 0x40; // '@', stored as 0xBF
 inline constexpr unsigned char BankRightMark = '#';  // stored as 0xDC
@@ -30,9 +30,9 @@ enum class BankLoadError {
 
 // What the field scan saw, for tools that explain a bank to a person. The program ignores it.
 struct BankScanReport {
-    std::int64_t fieldCount = 0;             // complete fields after the header
+    std::int64_t fieldCount = 0;              // complete fields after the header
     std::vector<std::uint8_t> marksPerRecord; // "#" marks seen per stored record
-    std::string droppedTail;                 // bytes after the last separator (plain)
+    std::string droppedTail;                  // bytes after the last separator (plain)
 };
 
 struct BankLoadResult {

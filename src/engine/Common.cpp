@@ -4,7 +4,9 @@
 
 TCommon Common;
 
-double Round2(long double x) { return static_cast<double>(std::trunc((x + 0.005L) * 100) / 100); }
+double Round2(long double x) {
+    return static_cast<double>(std::trunc((x + 0.005L) * 100) / 100);
+}
 
 double EncodeTime(int hours, int minutes, int seconds, int milliseconds) {
     constexpr double MSecsPerDay = SecondsPerDay * 1000.0;

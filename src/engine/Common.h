@@ -1,11 +1,11 @@
 #pragma once
 
+#include "Storage.h"
+
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
-
-#include "Storage.h"
 
 // The candidate's names (UTF-8).
 class TUserInfo {

@@ -1,9 +1,10 @@
-#include <gtest/gtest.h>
-#include <unistd.h>
+#include "engine/BankLoader.h"
 
 #include "BankText.h"
 #include "TempDir.h"
-#include "engine/BankLoader.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
 
 namespace {
 
@@ -51,25 +52,26 @@ const std::string OneQuestion = Question("Q", {"#a", "b", "c", "d", "e"});
 
 INSTANTIATE_TEST_SUITE_P(
     Header, BankLoadFailure,
-    testing::Values(FailureCase{"Empty", "", BankLoadError::Empty},
-                    FailureCase{"NoSeparator", "3", BankLoadError::NoSeparator},
-                    FailureCase{"NoSeparatorLongText", "3\r\nQuestion without separators", BankLoadError::NoSeparator},
-                    FailureCase{"EmptyHeader", "@" + OneQuestion, BankLoadError::HeaderNotInteger},
-                    FailureCase{"LineBreakBeforeSeparator", "1\r\n@" + OneQuestion, BankLoadError::HeaderNotInteger},
-                    FailureCase{"TrailingBlank", "1 @" + OneQuestion, BankLoadError::HeaderNotInteger},
-                    FailureCase{"Letters", "1a@" + OneQuestion, BankLoadError::HeaderNotInteger},
-                    FailureCase{"HexNotation", "$1@" + OneQuestion, BankLoadError::HeaderNotInteger},
-                    FailureCase{"SignOnly", "-@" + OneQuestion, BankLoadError::HeaderNotInteger},
-                    FailureCase{"TwoSigns", "+-1@" + OneQuestion, BankLoadError::HeaderNotInteger},
-                    FailureCase{"BlankAfterSign", "+ 1@" + OneQuestion, BankLoadError::HeaderNotInteger},
-                    FailureCase{"Above32Bits", "2147483648@" + OneQuestion, BankLoadError::HeaderNotInteger},
-                    FailureCase{"FarAbove32Bits", "99999999999999999999@", BankLoadError::HeaderNotInteger},
-                    FailureCase{"Negative", "-1@" + OneQuestion, BankLoadError::NegativeCount},
-                    FailureCase{"Lowest32Bit", "-2147483648@", BankLoadError::NegativeCount},
-                    FailureCase{"Zero", "0@" + OneQuestion, BankLoadError::ZeroCount},
-                    FailureCase{"MinusZero", "-0@" + OneQuestion, BankLoadError::ZeroCount},
-                    FailureCase{"AboveSaneMaximum", "1000001@" + OneQuestion, BankLoadError::TooManyQuestions},
-                    FailureCase{"Largest32Bit", "2147483647@", BankLoadError::TooManyQuestions}),
+    testing::Values(
+        FailureCase{"Empty", "", BankLoadError::Empty},
+        FailureCase{"NoSeparator", "3", BankLoadError::NoSeparator},
+        FailureCase{"NoSeparatorLongText", "3\r\nQuestion without separators", BankLoadError::NoSeparator},
+        FailureCase{"EmptyHeader", "@" + OneQuestion, BankLoadError::HeaderNotInteger},
+        FailureCase{"LineBreakBeforeSeparator", "1\r\n@" + OneQuestion, BankLoadError::HeaderNotInteger},
+        FailureCase{"TrailingBlank", "1 @" + OneQuestion, BankLoadError::HeaderNotInteger},
+        FailureCase{"Letters", "1a@" + OneQuestion, BankLoadError::HeaderNotInteger},
+        FailureCase{"HexNotation", "$1@" + OneQuestion, BankLoadError::HeaderNotInteger},
+        FailureCase{"SignOnly", "-@" + OneQuestion, BankLoadError::HeaderNotInteger},
+        FailureCase{"TwoSigns", "+-1@" + OneQuestion, BankLoadError::HeaderNotInteger},
+        FailureCase{"BlankAfterSign", "+ 1@" + OneQuestion, BankLoadError::HeaderNotInteger},
+        FailureCase{"Above32Bits", "2147483648@" + OneQuestion, BankLoadError::HeaderNotInteger},
+        FailureCase{"FarAbove32Bits", "99999999999999999999@", BankLoadError::HeaderNotInteger},
+        FailureCase{"Negative", "-1@" + OneQuestion, BankLoadError::NegativeCount},
+        FailureCase{"Lowest32Bit", "-2147483648@", BankLoadError::NegativeCount},
+        FailureCase{"Zero", "0@" + OneQuestion, BankLoadError::ZeroCount},
+        FailureCase{"MinusZero", "-0@" + OneQuestion, BankLoadError::ZeroCount},
+        FailureCase{"AboveSaneMaximum", "1000001@" + OneQuestion, BankLoadError::TooManyQuestions},
+        FailureCase{"Largest32Bit", "2147483647@", BankLoadError::TooManyQuestions}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BankLoader, MissingFileCannotBeOpened) {
@@ -171,17 +173,33 @@ INSTANTIATE_TEST_SUITE_P(
     Marks, BankMarks,
     testing::Values(
         MarkCase{"None", "1@" + Question("Q", {"a", "b", "c", "d", "e"}), 0, {"a", "b", "c", "d", "e"}, "Q"},
-        MarkCase{"Third", "1@" + Question("Q", {"a", "b", "#c", "d", "e"}), 2, {"a", "b", "c", "d", "e"}, "Q"},
-        MarkCase{"TwoMarksLastWins", "1@" + Question("Q", {"#a", "b", "c", "#d", "e"}), 3,
-                 {"a", "b", "c", "d", "e"}, "Q"},
-        MarkCase{"DoubleHashKeepsOne", "1@" + Question("Q", {"a", "##b", "c", "d", "e"}), 1,
-                 {"a", "#b", "c", "d", "e"}, "Q"},
-        MarkCase{"HashInsideIsText", "1@" + Question("Q", {"a", "b#", "c", "d", "e"}), 0,
-                 {"a", "b#", "c", "d", "e"}, "Q"},
-        MarkCase{"HashOnQuestionStays", "1@" + Question("#Q", {"a", "b", "c", "#d", "e"}), 3,
-                 {"a", "b", "c", "d", "e"}, "#Q"},
-        MarkCase{"LoneHashIsEmptyRightAnswer", "1@" + Question("Q", {"a", "b", "c", "d", "#"}), 4,
-                 {"a", "b", "c", "d", ""}, "Q"}),
+        MarkCase{
+            "Third", "1@" + Question("Q", {"a", "b", "#c", "d", "e"}), 2, {"a", "b", "c", "d", "e"}, "Q"},
+        MarkCase{"TwoMarksLastWins",
+                 "1@" + Question("Q", {"#a", "b", "c", "#d", "e"}),
+                 3,
+                 {"a", "b", "c", "d", "e"},
+                 "Q"},
+        MarkCase{"DoubleHashKeepsOne",
+                 "1@" + Question("Q", {"a", "##b", "c", "d", "e"}),
+                 1,
+                 {"a", "#b", "c", "d", "e"},
+                 "Q"},
+        MarkCase{"HashInsideIsText",
+                 "1@" + Question("Q", {"a", "b#", "c", "d", "e"}),
+                 0,
+                 {"a", "b#", "c", "d", "e"},
+                 "Q"},
+        MarkCase{"HashOnQuestionStays",
+                 "1@" + Question("#Q", {"a", "b", "c", "#d", "e"}),
+                 3,
+                 {"a", "b", "c", "d", "e"},
+                 "#Q"},
+        MarkCase{"LoneHashIsEmptyRightAnswer",
+                 "1@" + Question("Q", {"a", "b", "c", "d", "#"}),
+                 4,
+                 {"a", "b", "c", "d", ""},
+                 "Q"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BankLoader, HeaderAboveQuestionsPresentLeavesEmptyRecords) {

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "engine/Cp1251.h"
+
+#include <gtest/gtest.h>
 
 TEST(Cp1251, EveryByteSurvivesARoundTrip) {
     std::string all;
@@ -34,12 +34,11 @@ TEST_P(Cp1251Refuses, NamesLineAndColumn) {
     EXPECT_EQ(error.invalidUtf8, GetParam().invalidUtf8);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Text, Cp1251Refuses,
-    testing::Values(EncodeFailure{"GreekLetter", "ab\nвоп α", 2, 5, false},
-                    EncodeFailure{"Emoji", "\xF0\x9F\x98\x80", 1, 1, false},
-                    EncodeFailure{"CutSequence", "Тест\xD0", 1, 5, true},
-                    EncodeFailure{"StrayContinuation", "a\n\nb\x80", 3, 2, true},
-                    EncodeFailure{"OverlongSlash", "\xC0\xAF", 1, 1, true},
-                    EncodeFailure{"Surrogate", "\xED\xA0\x80", 1, 1, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Text, Cp1251Refuses,
+                         testing::Values(EncodeFailure{"GreekLetter", "ab\nвоп α", 2, 5, false},
+                                         EncodeFailure{"Emoji", "\xF0\x9F\x98\x80", 1, 1, false},
+                                         EncodeFailure{"CutSequence", "Тест\xD0", 1, 5, true},
+                                         EncodeFailure{"StrayContinuation", "a\n\nb\x80", 3, 2, true},
+                                         EncodeFailure{"OverlongSlash", "\xC0\xAF", 1, 1, true},
+                                         EncodeFailure{"Surrogate", "\xED\xA0\x80", 1, 1, true}),
+                         [](const auto& info) { return std::string(info.param.name); });

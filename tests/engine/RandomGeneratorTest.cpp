@@ -1,9 +1,8 @@
-#include <gtest/gtest.h>
+#include "engine/RandomGenerator.h"
 
+#include <gtest/gtest.h>
 #include <map>
 #include <vector>
-
-#include "engine/RandomGenerator.h"
 
 TEST(RandomGenerator, SameSeedSameDraws) {
     RandomGenerator a(42), b(42);

@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <set>
+#include "engine/TestPass.h"
 
 #include "FakeStopwatch.h"
-#include "engine/TestPass.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <set>
 
 namespace {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/BankLoader.h"
+
 #include <string>
 #include <string_view>
-
-#include "engine/BankLoader.h"
 
 // Scrambles a plain bank text (bytes as stored after unscrambling) into file bytes.
 inline std::string Scrambled(std::string_view plain) {

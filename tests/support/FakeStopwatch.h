@@ -1,10 +1,10 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "engine/Common.h"
 #include "engine/TestPass.h"
+
+#include <string>
+#include <vector>
 
 // A stopwatch that counts only what the test tells it, and remembers the calls it got.
 class FakeStopwatch : public IStopwatch {

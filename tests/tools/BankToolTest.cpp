@@ -1,10 +1,10 @@
-#include <gtest/gtest.h>
-
-#include <sstream>
-
 #include "BankTool.h"
+
 #include "BankText.h"
 #include "TempDir.h"
+
+#include <gtest/gtest.h>
+#include <sstream>
 
 namespace {
 
@@ -49,7 +49,8 @@ TEST_F(BankToolFixture, UnpackGivesBackTheSameText) {
 }
 
 TEST_F(BankToolFixture, PackSkipsAByteOrderMark) {
-    Packed("\xEF\xBB\xBF" "1@Q@#a@b@c@d@e@");
+    Packed("\xEF\xBB\xBF"
+           "1@Q@#a@b@c@d@e@");
     EXPECT_EQ(dir.read("bank.rus"), Scrambled("1@Q@#a@b@c@d@e@"));
 }
 
@@ -121,8 +122,8 @@ class BankToolLoadFailure : public testing::TestWithParam<LoadFailureCase> {};
 
 TEST_P(BankToolLoadFailure, EveryCommandNamesTheReason) {
     TempDir dir;
-    const std::string path = GetParam().stored == "<missing>" ? dir.file("absent.rus")
-                                                              : dir.write("bank.rus", GetParam().stored);
+    const std::string path =
+        GetParam().stored == "<missing>" ? dir.file("absent.rus") : dir.write("bank.rus", GetParam().stored);
     for (const auto& args : std::vector<std::vector<std::string>>{
              {"dump", path}, {"check", path}, {"unpack", path, "-o", dir.file("plain.txt")}}) {
         const ToolRun run = Tool(args);
@@ -134,15 +135,14 @@ TEST_P(BankToolLoadFailure, EveryCommandNamesTheReason) {
     EXPECT_FALSE(std::filesystem::exists(dir.file("plain.txt")));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Reasons, BankToolLoadFailure,
-    testing::Values(LoadFailureCase{"Missing", "<missing>", "не найден"},
-                    LoadFailureCase{"Empty", "", "пуст"},
-                    LoadFailureCase{"NoSeparator", Scrambled("12"), "разделител"},
-                    LoadFailureCase{"HeaderNotInteger", Scrambled("12x@"), "«12x»"},
-                    LoadFailureCase{"Negative", Scrambled("-3@"), "отрицательно"},
-                    LoadFailureCase{"Zero", Scrambled("0@"), "нулю"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Reasons, BankToolLoadFailure,
+                         testing::Values(LoadFailureCase{"Missing", "<missing>", "не найден"},
+                                         LoadFailureCase{"Empty", "", "пуст"},
+                                         LoadFailureCase{"NoSeparator", Scrambled("12"), "разделител"},
+                                         LoadFailureCase{"HeaderNotInteger", Scrambled("12x@"), "«12x»"},
+                                         LoadFailureCase{"Negative", Scrambled("-3@"), "отрицательно"},
+                                         LoadFailureCase{"Zero", Scrambled("0@"), "нулю"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct CheckCase {
     const char* name;
@@ -166,10 +166,13 @@ INSTANTIATE_TEST_SUITE_P(
     Problems, BankToolCheck,
     testing::Values(
         CheckCase{"Clean", "1@Q@#a@b@c@d@e@\n", {}},
-        CheckCase{"HeaderAboveQuestions", "3@Q@#a@b@c@d@e@", {"заголовке (3) не совпадает с числом вопросов в файле (1)"}},
+        CheckCase{"HeaderAboveQuestions",
+                  "3@Q@#a@b@c@d@e@",
+                  {"заголовке (3) не совпадает с числом вопросов в файле (1)"}},
         CheckCase{"NoMark", "1@Q@a@b@c@d@e@", {"Вопрос 1: нет ответа, отмеченного «#»"}},
         CheckCase{"SeveralMarks", "2@Q@#a@b@c@d@e@R@#a@#b@c@#d@e@", {"Вопрос 2: отмечено ответов: 3"}},
-        CheckCase{"EmptyTexts", "1@@#a@@c@d@e@", {"Вопрос 1: пустой текст вопроса", "Вопрос 1: пустой ответ 2"}},
+        CheckCase{
+            "EmptyTexts", "1@@#a@@c@d@e@", {"Вопрос 1: пустой текст вопроса", "Вопрос 1: пустой ответ 2"}},
         CheckCase{"SurplusFields",
                   "1@Q@#a@b@c@d@e@R@#x@",
                   {"заголовке (1) не совпадает с числом вопросов в файле (2)", "лишних полей: 2"}},
@@ -193,8 +196,10 @@ TEST_P(BankToolUsage, ExitsWithTwoAndExplains) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Errors, BankToolUsage,
-                         testing::Values(UsageCase{"NoCommand", {}}, UsageCase{"UnknownCommand", {"show", "x"}},
-                                         UsageCase{"NoInput", {"dump"}}, UsageCase{"TwoInputs", {"check", "a", "b"}},
+                         testing::Values(UsageCase{"NoCommand", {}},
+                                         UsageCase{"UnknownCommand", {"show", "x"}},
+                                         UsageCase{"NoInput", {"dump"}},
+                                         UsageCase{"TwoInputs", {"check", "a", "b"}},
                                          UsageCase{"PackWithoutOutput", {"pack", "a"}},
                                          UsageCase{"OutputWithoutName", {"unpack", "a", "-o"}},
                                          UsageCase{"TwoOutputs", {"pack", "a", "-o", "b", "-o", "c"}},

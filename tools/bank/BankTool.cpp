@@ -1,5 +1,8 @@
 #include "BankTool.h"
 
+#include "engine/BankLoader.h"
+#include "engine/Cp1251.h"
+
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -8,9 +11,6 @@
 #include <ostream>
 #include <random>
 #include <sstream>
-
-#include "engine/BankLoader.h"
-#include "engine/Cp1251.h"
 
 namespace {
 
@@ -73,11 +73,21 @@ void WriteJsonString(std::ostream& out, const std::string& utf8) {
     out << '"';
     for (const char c : utf8) {
         switch (c) {
-        case '"': out << "\\\""; break;
-        case '\\': out << "\\\\"; break;
-        case '\n': out << "\\n"; break;
-        case '\r': out << "\\r"; break;
-        case '\t': out << "\\t"; break;
+        case '"':
+            out << "\\\"";
+            break;
+        case '\\':
+            out << "\\\\";
+            break;
+        case '\n':
+            out << "\\n";
+            break;
+        case '\r':
+            out << "\\r";
+            break;
+        case '\t':
+            out << "\\t";
+            break;
         default:
             if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
                 char escaped[8];
@@ -176,7 +186,9 @@ int Unpack(const std::string& bankPath, const std::string& plainPath, std::ostre
     return ExitOk;
 }
 
-bool IsBlank(std::string_view text) { return text.find_first_not_of(" \t\r\n") == std::string_view::npos; }
+bool IsBlank(std::string_view text) {
+    return text.find_first_not_of(" \t\r\n") == std::string_view::npos;
+}
 
 int Check(const std::string& path, std::ostream& out, std::ostream& err) {
     TQuestionBank bank;

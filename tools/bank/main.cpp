@@ -1,6 +1,6 @@
-#include <iostream>
-
 #include "BankTool.h"
+
+#include <iostream>
 
 int main(int argc, char** argv) {
     return RunBankTool(std::vector<std::string>(argv + 1, argv + argc), std::cout, std::cerr);
