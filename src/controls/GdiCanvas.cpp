@@ -172,6 +172,10 @@ int GdiCanvas::TextHeight(const QString&) const {
 }
 
 void GdiCanvas::TextOut(int x, int y, const QString& text) {
+    if (escapement_ == 0) {
+        DrawTextCell(x, y, text);
+        return;
+    }
     painter_.save();
     painter_.translate(x, y);
     painter_.rotate(-escapement_ / 10.0);
@@ -220,10 +224,10 @@ void GdiCanvas::ClearClip() {
 }
 
 void GdiCanvas::Draw(int x, int y, const QImage& source, const QRect& sourceRect) {
-    painter_.save();
+    const QPainter::CompositionMode mode = painter_.compositionMode();
     painter_.setCompositionMode(QPainter::CompositionMode_Source);
     painter_.drawImage(QPoint(x, y), source, sourceRect.isNull() ? source.rect() : sourceRect);
-    painter_.restore();
+    painter_.setCompositionMode(mode);
 }
 
 void GdiCanvas::DrawKeyed(int x, int y, const QImage& source, QRgb key, const QRect& sourceRect) {

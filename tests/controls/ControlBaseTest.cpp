@@ -1,4 +1,5 @@
 #include "ColorPrinting.h"
+#include "WidgetImage.h"
 #include "controls/ControlSet.h"
 #include "controls/DxfControl.h"
 #include "controls/GdiCanvas.h"
@@ -30,13 +31,6 @@ protected:
         notifications.append({groupIndex, sender});
     }
 };
-
-QImage Rendered(QWidget& widget) {
-    QImage image(widget.size(), QImage::Format_RGB32);
-    image.fill(Qt::magenta);
-    widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-    return image;
-}
 
 } // namespace
 
@@ -72,8 +66,8 @@ private slots:
         small.resize(20, 10);
         small.setColor(clYellow);
         small.setFontColor(clRed);
-        Rendered(big);
-        const QImage image = Rendered(small);
+        RenderedImage(big);
+        const QImage image = RenderedImage(small);
         QVERIFY(OffscreenBitmap::Image().width() >= 60 && OffscreenBitmap::Image().height() >= 50);
         QCOMPARE(image.pixel(19, 0), clYellow.ToQRgb());
         QCOMPARE(image.pixel(0, 0), clRed.ToQRgb());
