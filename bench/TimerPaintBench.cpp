@@ -31,10 +31,7 @@ void Show(Widget& widget) {
 }
 
 void MakeMainClock(TdxfTimer& timer, TdxfTimer::TdxfTimerStyle style) {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(24);
-    font.setBold(true);
-    timer.setFont(font);
+    timer.setFont(ControlSet::PixelFont(QStringLiteral("MS Sans Serif"), 24, true));
     timer.setFontColor(clLime);
     timer.setColor(clBlack);
     timer.setBorderWidth(1);

@@ -19,10 +19,16 @@ void SetTimeSeparator(QChar separator) {
     SharedTimeSeparator = separator;
 }
 
-QFont DefaultFont() {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
+QFont PixelFont(const QString& family, int pixels, bool bold, bool italic) {
+    QFont font(family);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    font.setItalic(italic);
     return font;
+}
+
+QFont DefaultFont() {
+    return PixelFont(QStringLiteral("MS Sans Serif"), 11);
 }
 
 } // namespace ControlSet

@@ -11,6 +11,9 @@ namespace ControlSet {
 QChar TimeSeparator();
 void SetTimeSeparator(QChar separator);
 
+// A font by family and character height in pixels, as the window layouts give fonts.
+QFont PixelFont(const QString& family, int pixels, bool bold = false, bool italic = false);
+
 // The font of a control whose window gives it none: "MS Sans Serif", 11 pixels high.
 QFont DefaultFont();
 

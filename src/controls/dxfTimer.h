@@ -18,13 +18,14 @@ class TdxfTimer : public TdxfControl, public IStopwatch {
     Q_OBJECT
 
 public:
-    enum TdxfTimerStyle { tsText, tsIndicator, tsRevolvingDrum, tsHourGlass };
+    // Fixed underlying types: a stored layout may hand over any number, which the setters then refuse.
+    enum TdxfTimerStyle : int { tsText, tsIndicator, tsRevolvingDrum, tsHourGlass };
     Q_ENUM(TdxfTimerStyle)
-    enum TdxfIncrementStyle { isForward, isBack };
+    enum TdxfIncrementStyle : int { isForward, isBack };
     Q_ENUM(TdxfIncrementStyle)
-    enum TPanelBevel { bvNone, bvLowered, bvRaised, bvSpace };
+    enum TPanelBevel : int { bvNone, bvLowered, bvRaised, bvSpace };
     Q_ENUM(TPanelBevel)
-    enum TBorderStyle { bsNone, bsSingle };
+    enum TBorderStyle : int { bsNone, bsSingle };
     Q_ENUM(TBorderStyle)
 
 private:

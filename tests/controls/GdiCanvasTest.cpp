@@ -1,10 +1,13 @@
 #include "controls/GdiCanvas.h"
 
 #include "ColorPrinting.h"
+#include "controls/ControlSet.h"
 
 #include <QTest>
 
 namespace {
+
+using ControlSet::PixelFont;
 
 QImage Blank(int width = 40, int height = 30) {
     QImage image(width, height, QImage::Format_RGB32);
@@ -27,12 +30,6 @@ QRect Bounds(const QList<QPoint>& points) {
     for (const QPoint& point : points)
         bounds |= QRect(point, QSize(1, 1));
     return bounds;
-}
-
-QFont PixelFont(const QString& family, int pixels) {
-    QFont font(family);
-    font.setPixelSize(pixels);
-    return font;
 }
 
 } // namespace

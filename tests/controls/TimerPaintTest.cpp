@@ -1,5 +1,6 @@
 #include "ColorPrinting.h"
 #include "WidgetImage.h"
+#include "controls/ControlSet.h"
 #include "controls/GdiCanvas.h"
 #include "controls/dxfTimer.h"
 
@@ -13,13 +14,7 @@ TColor PixelColor(const QImage& image, int x, int y) {
     return TColor::FromRgb(qRed(pixel), qGreen(pixel), qBlue(pixel));
 }
 
-QFont PixelFont(const QString& family, int pixels, bool bold = false) {
-    QFont font(family);
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    font.setStyleStrategy(QFont::NoAntialias);
-    return font;
-}
+using ControlSet::PixelFont;
 
 // The main window's clock: 143 x 36, black face, lime indicator in bold 24-pixel "MS Sans Serif".
 void MakeMainClock(TdxfTimer& timer) {
@@ -36,6 +31,27 @@ void MakeBare(TdxfTimer& timer, QSize size) {
     timer.resize(size);
     timer.setBevelOuter(TdxfTimer::bvNone);
     timer.setBevelInner(TdxfTimer::bvNone);
+}
+
+// Lime digits on black in bold 40-pixel DejaVu Sans, the inner rectangle the whole control.
+const QFont IndicatorFont = PixelFont("DejaVu Sans", 40, true);
+
+QImage Indicator(QSize size, const QString& format, int count) {
+    TdxfTimer timer;
+    MakeBare(timer, size);
+    timer.setDisplayStyle(TdxfTimer::tsIndicator);
+    timer.setDisplayFormat(format);
+    timer.setColor(clBlack);
+    timer.setFontColor(clLime);
+    timer.setFont(IndicatorFont);
+    timer.setElapsedSeconds(count);
+    return RenderedImage(timer);
+}
+
+// Segments are a ninth of the cell height thick, made odd, at least 1.
+int SegmentThickness(int cellHeight) {
+    const int t = cellHeight / 9;
+    return std::max(t % 2 == 0 ? t - 1 : t, 1);
 }
 
 // Sand is olive shaded from a light olive: equal red and green, less blue.
@@ -143,23 +159,13 @@ private slots:
     void SegmentsOfADigitCell() {
         QFETCH(int, digit);
         const int masks[10] = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07, 0x7F, 0x6F};
-        TdxfTimer timer;
-        MakeBare(timer, QSize(80, 64));
-        timer.setDisplayStyle(TdxfTimer::tsIndicator);
-        timer.setDisplayFormat("s");
-        timer.setColor(clBlack);
-        timer.setFontColor(clLime);
-        const QFont font = PixelFont("DejaVu Sans", 40, true);
-        timer.setFont(font);
-        timer.setElapsedSeconds(digit);
-        const QImage image = RenderedImage(timer);
+        const QImage image = Indicator(QSize(80, 64), "s", digit);
 
-        // The cell is as wide as "H" and as high as the font, centred; segments are t thick, t odd.
-        const QFontMetrics metrics(font);
+        // The cell is as wide as "H" and as high as the font, centred.
+        const QFontMetrics metrics(IndicatorFont);
         const int height = metrics.height(), width = metrics.horizontalAdvance("H");
         const int top = (64 - height) / 2, x = (80 - width) / 2;
-        int t = height / 9;
-        t = std::max(t % 2 == 0 ? t - 1 : t, 1);
+        const int t = SegmentThickness(height);
         QVERIFY(t >= 3);
         const int left = x + t, upper = top + t, right = x + width - t, lower = top + height - t;
         const int middle = upper + (lower - upper) / 2, centre = (left + right) / 2;
@@ -188,18 +194,9 @@ private slots:
     }
 
     void ColonIsTextBetweenDigitCells() {
-        TdxfTimer timer;
-        MakeBare(timer, QSize(140, 64));
-        timer.setDisplayStyle(TdxfTimer::tsIndicator);
-        timer.setDisplayFormat("s:s");
-        timer.setColor(clBlack);
-        timer.setFontColor(clLime);
-        const QFont font = PixelFont("DejaVu Sans", 40, true);
-        timer.setFont(font);
-        timer.setElapsedSeconds(8);
-        const QImage image = RenderedImage(timer);
+        const QImage image = Indicator(QSize(140, 64), "s:s", 8);
 
-        const QFontMetrics metrics(font);
+        const QFontMetrics metrics(IndicatorFont);
         const int width = metrics.horizontalAdvance("H"), colon = metrics.horizontalAdvance(":");
         const int x = (140 - (2 * width + colon)) / 2;
         // The colon's glyph lies in its own cell, between the two digit cells.
@@ -212,8 +209,7 @@ private slots:
         QVERIFY(colonPixels.height() < metrics.height() / 2 + 2);
         // The second digit's cell starts after the colon's width: its top segment is lit in the middle.
         const int height = metrics.height();
-        int t = height / 9;
-        t = std::max(t % 2 == 0 ? t - 1 : t, 1);
+        const int t = SegmentThickness(height);
         const int secondLeft = x + width + colon;
         QCOMPARE(PixelColor(image, secondLeft + width / 2, (64 - height) / 2 + t), clLime);
     }

@@ -1,4 +1,5 @@
 #include "RenderTool.h"
+#include "controls/ControlSet.h"
 #include "controls/dxfTimer.h"
 
 #include <QApplication>
@@ -7,13 +8,6 @@
 #include <QTimer>
 
 namespace {
-
-QFont PixelFont(const QString& family, int pixels, bool bold) {
-    QFont font(family);
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
 
 // One row of the gallery: what it shows, and the control showing it.
 void AddRow(QGridLayout& grid, const QString& description, QWidget* control) {
@@ -44,13 +38,13 @@ int RunGallery(const RenderRequest& request, QString& message) {
     TdxfTimer* clock = Timer(QSize(143, 36), TdxfTimer::tsIndicator);
     clock->setBorderWidth(1);
     clock->setColor(clBlack);
-    clock->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 24, true));
+    clock->setFont(ControlSet::PixelFont(QStringLiteral("MS Sans Serif"), 24, true));
     clock->setFontColor(clLime);
     AddRow(*grid, QStringLiteral("tsIndicator, часы главного окна"), clock);
 
     TdxfTimer* drum = Timer(QSize(150, 34), TdxfTimer::tsRevolvingDrum);
     drum->setColor(clNavy);
-    drum->setFont(PixelFont(QStringLiteral("Arial"), 20, true));
+    drum->setFont(ControlSet::PixelFont(QStringLiteral("Arial"), 20, true));
     drum->setFontColor(clWhite);
     AddRow(*grid, QStringLiteral("tsRevolvingDrum"), drum);
 
@@ -59,7 +53,7 @@ int RunGallery(const RenderRequest& request, QString& message) {
     countdown->setIncrementStyle(TdxfTimer::isBack);
     countdown->setDisplayFormat(QStringLiteral("nn:ss"));
     countdown->setColor(clMaroon);
-    countdown->setFont(PixelFont(QStringLiteral("Arial"), 20, true));
+    countdown->setFont(ControlSet::PixelFont(QStringLiteral("Arial"), 20, true));
     countdown->setFontColor(clYellow);
     AddRow(*grid, QStringLiteral("tsRevolvingDrum, isBack, 1 минута"), countdown);
 

@@ -1,6 +1,7 @@
 #include "RenderTool.h"
 
 #include "controls/Color.h"
+#include "controls/ControlSet.h"
 #include "controls/dxfTimer.h"
 
 #include <QImage>
@@ -53,8 +54,7 @@ std::variant<FontSpec, QString> ParseFont(const QString& text) {
         return QStringLiteral(
                    "шрифт задаётся как \"Семейство,ПИКСЕЛИ[,bold][,italic][,underline][,ЦВЕТ]\": %1")
             .arg(text);
-    FontSpec spec{QFont(family), std::nullopt};
-    spec.font.setPixelSize(pixels);
+    FontSpec spec{ControlSet::PixelFont(family, pixels), std::nullopt};
     for (qsizetype i = 2; i < parts.size(); ++i) {
         const QString part = parts[i].trimmed();
         if (part.compare(u"bold", Qt::CaseInsensitive) == 0)
