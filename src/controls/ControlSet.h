@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QChar>
+#include <QFont>
+
+// Settings the whole control set shares.
+namespace ControlSet {
+
+// The time separator of the user's regional settings, which ":" stands for in display formats.
+// The program sets it at start-up from the regional settings; ':' until then.
+QChar TimeSeparator();
+void SetTimeSeparator(QChar separator);
+
+// A font by family and character height in pixels, as the window layouts give fonts.
+QFont PixelFont(const QString& family, int pixels, bool bold = false, bool italic = false);
+
+// The font of a control whose window gives it none: "MS Sans Serif", 11 pixels high.
+QFont DefaultFont();
+
+} // namespace ControlSet
+
+// Holds the control set's shared resources for the program's run: created at start-up, freed at exit.
+// Controls also work without it (in tests): the resources are then created on first use.
+class ControlSetScope {
+public:
+    ControlSetScope();
+    ~ControlSetScope();
+    ControlSetScope(const ControlSetScope&) = delete;
+    ControlSetScope& operator=(const ControlSetScope&) = delete;
+};

@@ -1,0 +1,7 @@
+#include "ColorPrinting.h"
+
+#include <QByteArray>
+
+char* toString(const TColor& color) {
+    return qstrdup(ColorName(color).toUtf8().constData());
+}
