@@ -22,12 +22,6 @@ int CeilDiv(int numerator, int denominator) {
     return (numerator + denominator - 1) / denominator;
 }
 
-void Ring(GdiCanvas& canvas, TColor color, const QRect& rect) {
-    canvas.SetPen(color);
-    canvas.SetBrush(color);
-    canvas.Ellipse(rect);
-}
-
 } // namespace
 
 TdxfColorButton::TdxfColorButton(QWidget* parent) : TdxfControl(parent), font_(ControlSet::DefaultFont()) {
@@ -92,39 +86,52 @@ void TdxfColorButton::Click() {
         emit OnClick();
 }
 
-void TdxfColorButton::PaintFace(QImage& face, TColor color, bool pressed) {
-    const int width = face.width(), height = face.height();
-    if (width <= 0 || height <= 0)
-        return;
-    // The low three bytes as plain RGB: a system colour code is not resolved.
-    const TColor base = BlendColor(TColor::FromRgb(color.Red(), color.Green(), color.Blue()), clBlack, 2, 5);
-    const int width10 = width / 10, height10 = height / 10, width5 = width / 5, height5 = height / 5;
-    GdiCanvas canvas(face);
-    canvas.FillRect(RectFromEdges(0, 0, width, height), base);
+TColor TdxfColorButton::FaceBase(TColor color) {
+    return BlendColor(TColor::FromRgb(color.Red(), color.Green(), color.Blue()), clBlack, 2, 5);
+}
 
-    const int rings = HalfDiagonal(width, height);
-    const int steps = 6 * rings / 5;
-    for (int i = 0; rings > 0 && i <= rings; ++i) {
-        const int left = width5 * i / rings, top = height5 * i / rings;
-        Ring(canvas, BlendColor(base, clWhite, i, steps),
-             RectFromEdges(left, top, width - CeilDiv((width - width5) * i, rings),
-                           height - CeilDiv((height - height5) * i, rings)));
+QList<TdxfColorButton::FaceRing> TdxfColorButton::FaceRings(QSize size, TColor color, bool pressed) {
+    const int width = size.width(), height = size.height();
+    const TColor base = FaceBase(color);
+    const int width10 = width / 10, height10 = height / 10, width5 = width / 5, height5 = height / 5;
+    QList<FaceRing> rings;
+
+    const int outer = HalfDiagonal(width, height);
+    const int outerSteps = 6 * outer / 5;
+    for (int i = 0; outer > 0 && i <= outer; ++i) {
+        const int left = width5 * i / outer, top = height5 * i / outer;
+        rings.append({BlendColor(base, clWhite, i, outerSteps),
+                      RectFromEdges(left, top, width - CeilDiv((width - width5) * i, outer),
+                                    height - CeilDiv((height - height5) * i, outer))});
         if (pressed && 3 * width10 < left && 3 * height10 < top)
             break;
     }
     if (!pressed)
-        return;
+        return rings;
 
     const int innerWidth = width - 2 * width10, innerHeight = height - 2 * height10;
     const int innerWidth5 = innerWidth / 5, innerHeight5 = innerHeight / 5;
-    const int dimpleRings = HalfDiagonal(innerWidth, innerHeight);
-    const int dimpleSteps = 6 * dimpleRings / 5;
-    for (int i = 0; dimpleRings > 0 && i <= dimpleRings; ++i)
-        Ring(canvas, BlendColor(base, clWhite, i, dimpleSteps),
-             RectFromEdges(width10 + (innerWidth - innerWidth5) * i / dimpleRings,
-                           height10 + (innerHeight - innerHeight5) * i / dimpleRings,
-                           width10 + innerWidth - innerWidth5 * i / dimpleRings,
-                           height10 + innerHeight - innerHeight5 * i / dimpleRings));
+    const int dimple = HalfDiagonal(innerWidth, innerHeight);
+    const int dimpleSteps = 6 * dimple / 5;
+    for (int i = 0; dimple > 0 && i <= dimple; ++i)
+        rings.append({BlendColor(base, clWhite, i, dimpleSteps),
+                      RectFromEdges(width10 + (innerWidth - innerWidth5) * i / dimple,
+                                    height10 + (innerHeight - innerHeight5) * i / dimple,
+                                    width10 + innerWidth - innerWidth5 * i / dimple,
+                                    height10 + innerHeight - innerHeight5 * i / dimple)});
+    return rings;
+}
+
+void TdxfColorButton::PaintFace(QImage& face, TColor color, bool pressed) {
+    if (face.isNull())
+        return;
+    GdiCanvas canvas(face);
+    canvas.FillRect(face.rect(), FaceBase(color));
+    for (const FaceRing& ring : FaceRings(face.size(), color, pressed)) {
+        canvas.SetPen(ring.color);
+        canvas.SetBrush(ring.color);
+        canvas.Ellipse(ring.rect);
+    }
 }
 
 void TdxfColorButton::BuildFaces() {
@@ -138,10 +145,14 @@ void TdxfColorButton::BuildFaces() {
     PaintFace(pressedFace_, Color(), true);
 }
 
-void TdxfColorButton::UpdateRegion() {
+QRegion TdxfColorButton::Region() const {
     // An empty QRegion would remove the mask and show everything: a region beside the widget hides it.
-    setMask(visible_ ? QRegion(QRect(-1, -1, width() + 2, height() + 2), QRegion::Ellipse)
-                     : QRegion(QRect(-1, -1, 1, 1)));
+    return visible_ ? QRegion(QRect(-1, -1, width() + 2, height() + 2), QRegion::Ellipse)
+                    : QRegion(QRect(-1, -1, 1, 1));
+}
+
+void TdxfColorButton::UpdateRegion() {
+    setMask(Region());
     update();
 }
 
@@ -298,7 +309,7 @@ void TdxfColorButton::mouseMoveEvent(QMouseEvent* event) {
     emit OnMouseMove(event->modifiers(), position);
     // While a button is held the pointer stays grabbed here and no enter or leave arrives before the
     // release, so crossing the region's edge is noticed from the moves.
-    const bool inside = mask().contains(position);
+    const bool inside = Region().contains(position);
     if (inside && !mouseInside_)
         PointerEntered();
     else if (!inside && mouseInside_)

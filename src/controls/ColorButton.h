@@ -63,8 +63,17 @@ public:
     // Emits OnClick while enabled.
     void Click();
 
-    // Paints one face over the whole `size`: rings of the base colour brightening towards the upper left,
-    // and for the pressed face a dimple converging on the lower right.
+    // One filled ellipse of a face, inscribed in `rect`, in `color` both inside and on its outline.
+    struct FaceRing {
+        TColor color;
+        QRect rect;
+    };
+    // Three fifths of the colour's brightness, from its low three bytes (a system colour is not resolved).
+    static TColor FaceBase(TColor color);
+    // The face's ellipses in drawing order: rings of the base colour shrinking towards the upper left while
+    // they brighten, and for the pressed face then a dimple converging on the lower right.
+    static QList<FaceRing> FaceRings(QSize size, TColor color, bool pressed);
+    // Paints one face over the whole image: the base colour, then the rings.
     static void PaintFace(QImage& face, TColor color, bool pressed);
 
 signals:
@@ -90,6 +99,8 @@ protected:
 
 private:
     void BuildFaces();
+    // The window region: the ellipse inscribed in the bounds grown by a pixel, or nothing when not Visible.
+    QRegion Region() const;
     void UpdateRegion();
     void PaintGlyphAndCaption(GdiCanvas& canvas);
     void LeftPress();

@@ -1,4 +1,5 @@
 #include "ColorPrinting.h"
+#include "WidgetPictures.h"
 #include "controls/ControlSet.h"
 #include "controls/DxfControl.h"
 #include "controls/GdiCanvas.h"
@@ -30,13 +31,6 @@ protected:
         notifications.append({groupIndex, sender});
     }
 };
-
-QImage Rendered(QWidget& widget) {
-    QImage image(widget.size(), QImage::Format_RGB32);
-    image.fill(Qt::magenta);
-    widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-    return image;
-}
 
 } // namespace
 
