@@ -1,13 +1,12 @@
 // Loading a 100,000-question bank, side by side with only reading and inverting the same bytes:
 // the difference is what the field scan and the records cost.
-#include <benchmark/benchmark.h>
+#include "engine/BankLoader.h"
 
+#include <benchmark/benchmark.h>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
-
-#include "engine/BankLoader.h"
 
 namespace {
 
@@ -44,7 +43,8 @@ BENCHMARK(LoadBank100k)->Unit(benchmark::kMillisecond);
 void ReadAndInvertOnly(benchmark::State& state) {
     const auto size = std::filesystem::file_size(BankFile());
     for (auto _ : state) {
-        std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(BankFile().c_str(), "rb"), std::fclose);
+        std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(std::fopen(BankFile().c_str(), "rb"),
+                                                             std::fclose);
         std::unique_ptr<unsigned char[]> buffer(new unsigned char[size]);
         if (std::fread(buffer.get(), 1, size, file.get()) != size)
             state.SkipWithError("read failed");
