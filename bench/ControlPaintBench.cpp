@@ -9,17 +9,10 @@
 #include <QApplication>
 #include <QImage>
 #include <benchmark/benchmark.h>
-#include <memory>
 
 namespace {
 
-QFont PixelFont(const QString& family, int pixels, bool bold, bool italic) {
-    QFont font(family);
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    font.setItalic(italic);
-    return font;
-}
+using ControlSet::PixelFont;
 
 void BuildFaces45(benchmark::State& state) {
     QImage normal(45, 45, QImage::Format_RGB32), pressed(45, 45, QImage::Format_RGB32);

@@ -20,8 +20,14 @@ void SetTimeSeparator(QChar separator) {
 }
 
 QFont DefaultFont() {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
+    return PixelFont(QStringLiteral("MS Sans Serif"), 11);
+}
+
+QFont PixelFont(const QString& family, int pixels, bool bold, bool italic) {
+    QFont font(family);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    font.setItalic(italic);
     return font;
 }
 

@@ -2,6 +2,7 @@
 
 #include <QChar>
 #include <QFont>
+#include <QString>
 
 // Settings the whole control set shares.
 namespace ControlSet {
@@ -13,6 +14,9 @@ void SetTimeSeparator(QChar separator);
 
 // The font of a control whose window gives it none: "MS Sans Serif", 11 pixels high.
 QFont DefaultFont();
+
+// A font by family and height in pixels, as the stored layouts give fonts.
+QFont PixelFont(const QString& family, int pixels, bool bold = false, bool italic = false);
 
 } // namespace ControlSet
 

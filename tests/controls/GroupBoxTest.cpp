@@ -10,9 +10,7 @@ namespace {
 const QString QuestionCaption = QStringLiteral("  Вопрос №");
 
 QFont ItalicArial() {
-    QFont font = PixelFont("Arial", 16);
-    font.setItalic(true);
-    return font;
+    return PixelFont("Arial", 16, false, true);
 }
 
 // Width of the caption and height of "0" (or of "Wg") in the font, as the box measures them.
@@ -185,8 +183,7 @@ private slots:
     void SideCaptionFallsBackToArial() {
         TdxfGroupBox box;
         box.resize(200, 200);
-        QFont raster = PixelFont("MS Sans Serif", 16);
-        raster.setBold(true);
+        const QFont raster = PixelFont("MS Sans Serif", 16, true);
         box.setFont(raster);
         box.setCaption("Caption");
         QCOMPARE(box.Geometry().font.family(), QString("MS Sans Serif")); // level places keep the font

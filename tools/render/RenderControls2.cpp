@@ -1,6 +1,7 @@
 #include "RenderControls2.h"
 
 #include "controls/ColorButton.h"
+#include "controls/ControlSet.h"
 #include "controls/dxfCheckBox.h"
 #include "controls/dxfGroupBox.h"
 #include "controls/dxfLabel.h"
@@ -18,13 +19,7 @@ namespace RenderControls2 {
 
 namespace {
 
-QFont PixelFont(const QString& family, int pixels, bool bold = false, bool italic = false) {
-    QFont font(family);
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    font.setItalic(italic);
-    return font;
-}
+using ControlSet::PixelFont;
 
 // A picture on a magenta ground (keyed out by its bottom-left pixel): a green arrow to the right.
 QImage SampleGlyph(int side) {

@@ -37,9 +37,3 @@ QList<QPoint> Moved(const QList<QPoint>& points, QPoint offset) {
         moved.append(point + offset);
     return moved;
 }
-
-QFont PixelFont(const QString& family, int pixels) {
-    QFont font(family);
-    font.setPixelSize(pixels);
-    return font;
-}

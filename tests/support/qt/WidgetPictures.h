@@ -1,8 +1,8 @@
 #pragma once
 
 #include "controls/Color.h"
+#include "controls/ControlSet.h"
 
-#include <QFont>
 #include <QImage>
 #include <QList>
 #include <QPoint>
@@ -24,4 +24,4 @@ QRect Bounds(const QList<QPoint>& points);
 // Every point moved by `offset`.
 QList<QPoint> Moved(const QList<QPoint>& points, QPoint offset);
 
-QFont PixelFont(const QString& family, int pixels);
+using ControlSet::PixelFont;
