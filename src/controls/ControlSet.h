@@ -2,6 +2,7 @@
 
 #include <QChar>
 #include <QFont>
+#include <QString>
 
 // Settings the whole control set shares.
 namespace ControlSet {

@@ -23,6 +23,7 @@ TColor TdxfControl::Color() const {
 void TdxfControl::setColor(TColor color) {
     color_ = color;
     parentColor_ = false;
+    ColorChanged();
     update();
     for (TdxfControl* child : findChildren<TdxfControl*>(Qt::FindDirectChildrenOnly))
         if (child->ParentColor())
@@ -49,6 +50,10 @@ void TdxfControl::paintEvent(QPaintEvent*) {
         Compose(canvas);
     }
     QPainter surface(this);
+    CopyToSurface(surface);
+}
+
+void TdxfControl::CopyToSurface(QPainter& surface) {
     OffscreenBitmap::CopyTo(surface, size());
 }
 

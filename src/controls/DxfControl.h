@@ -5,6 +5,7 @@
 #include <QWidget>
 
 class GdiCanvas;
+class QPainter;
 
 // What every control of the set shares: its colour (its own, or its parent's with ParentColor), the
 // colour of its font, painting through OffscreenBitmap, and the GroupPressed notification.
@@ -34,6 +35,11 @@ protected:
     virtual void Compose(GdiCanvas& canvas) = 0;
     // GroupPressed sent to this control (see SendGroupPressed); ignored unless overridden.
     virtual void GroupPressed(int groupIndex, QWidget* sender);
+    // Called after setColor has stored a colour, for controls that prepare pictures from it.
+    virtual void ColorChanged() {}
+    // Copies the composed picture from OffscreenBitmap to the surface; a control with see-through pixels
+    // overrides it.
+    virtual void CopyToSurface(QPainter& surface);
 
     void paintEvent(QPaintEvent* event) override;
     bool event(QEvent* event) override;

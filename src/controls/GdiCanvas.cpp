@@ -231,6 +231,10 @@ void GdiCanvas::Draw(int x, int y, const QImage& source, const QRect& sourceRect
 }
 
 void GdiCanvas::DrawKeyed(int x, int y, const QImage& source, QRgb key, const QRect& sourceRect) {
+    painter_.drawImage(QPoint(x, y), KeyedOut(source, key, sourceRect));
+}
+
+QImage KeyedOut(const QImage& source, QRgb key, const QRect& sourceRect) {
     QImage part =
         source.copy(sourceRect.isNull() ? source.rect() : sourceRect).convertToFormat(QImage::Format_ARGB32);
     for (int row = 0; row < part.height(); ++row) {
@@ -239,5 +243,5 @@ void GdiCanvas::DrawKeyed(int x, int y, const QImage& source, QRgb key, const QR
             if ((pixels[column] & RGB_MASK) == (key & RGB_MASK))
                 pixels[column] = 0;
     }
-    painter_.drawImage(QPoint(x, y), part);
+    return part;
 }

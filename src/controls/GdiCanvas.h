@@ -18,6 +18,10 @@ inline QRect RectFromEdges(int left, int top, int right, int bottom) {
     return QRect(left, top, right - left, bottom - top);
 }
 
+// A copy of `source` (its `sourceRect`, all of it by default) in which the pixels of colour `key` (alpha
+// ignored) are fully transparent.
+QImage KeyedOut(const QImage& source, QRgb key, const QRect& sourceRect = QRect());
+
 // Whether a font counts as TrueType (its text has outlines for paths and turning). Every installed family
 // is scalable here, so the rule goes by the requested family: the bitmap and vector families of the
 // original desktop ("MS Sans Serif", "MS Serif", "System", "Small Fonts", "Courier", "Fixedsys",

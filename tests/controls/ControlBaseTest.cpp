@@ -1,5 +1,5 @@
 #include "ColorPrinting.h"
-#include "WidgetImage.h"
+#include "WidgetPictures.h"
 #include "controls/ControlSet.h"
 #include "controls/DxfControl.h"
 #include "controls/GdiCanvas.h"
@@ -66,8 +66,8 @@ private slots:
         small.resize(20, 10);
         small.setColor(clYellow);
         small.setFontColor(clRed);
-        RenderedImage(big);
-        const QImage image = RenderedImage(small);
+        Rendered(big);
+        const QImage image = Rendered(small);
         QVERIFY(OffscreenBitmap::Image().width() >= 60 && OffscreenBitmap::Image().height() >= 50);
         QCOMPARE(image.pixel(19, 0), clYellow.ToQRgb());
         QCOMPARE(image.pixel(0, 0), clRed.ToQRgb());

@@ -2,6 +2,7 @@
 
 #include "ColorPrinting.h"
 #include "controls/ControlSet.h"
+#include "WidgetPictures.h"
 
 #include <QTest>
 
@@ -13,23 +14,6 @@ QImage Blank(int width = 40, int height = 30) {
     QImage image(width, height, QImage::Format_RGB32);
     image.fill(Qt::white);
     return image;
-}
-
-// The pixels of `color`, as a set of points.
-QList<QPoint> PixelsOf(const QImage& image, TColor color) {
-    QList<QPoint> points;
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if ((image.pixel(x, y) & RGB_MASK) == (color.ToQRgb() & RGB_MASK))
-                points.append(QPoint(x, y));
-    return points;
-}
-
-QRect Bounds(const QList<QPoint>& points) {
-    QRect bounds;
-    for (const QPoint& point : points)
-        bounds |= QRect(point, QSize(1, 1));
-    return bounds;
 }
 
 } // namespace

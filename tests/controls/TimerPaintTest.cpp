@@ -1,5 +1,5 @@
 #include "ColorPrinting.h"
-#include "WidgetImage.h"
+#include "WidgetPictures.h"
 #include "controls/ControlSet.h"
 #include "controls/GdiCanvas.h"
 #include "controls/dxfTimer.h"
@@ -45,7 +45,7 @@ QImage Indicator(QSize size, const QString& format, int count) {
     timer.setFontColor(clLime);
     timer.setFont(IndicatorFont);
     timer.setElapsedSeconds(count);
-    return RenderedImage(timer);
+    return Rendered(timer);
 }
 
 // Segments are a ninth of the cell height thick, made odd, at least 1.
@@ -135,14 +135,14 @@ private slots:
             timer.setDisplayStyle(TdxfTimer::tsHourGlass);
         }
         timer.setElapsedSeconds(4567);
-        QCOMPARE(PixelColor(RenderedImage(timer), at.x(), at.y()), expected);
+        QCOMPARE(PixelColor(Rendered(timer), at.x(), at.y()), expected);
     }
 
     void MainClockShowsItsDigits() {
         TdxfTimer timer;
         MakeMainClock(timer);
         timer.setElapsedSeconds(8 * 3600 + 88 * 60 + 8);
-        const QImage image = RenderedImage(timer);
+        const QImage image = Rendered(timer);
         int lime = 0;
         for (int y = 3; y < 33; ++y)
             for (int x = 3; x < 140; ++x)
@@ -238,7 +238,7 @@ private slots:
             timer.setElapsedSeconds(direction == TdxfTimer::isBack ? 60 - shownSeconds : shownSeconds);
             timer.setPreviousText(previous);
             timer.setDrumStep(drumStep);
-            return RenderedImage(timer);
+            return Rendered(timer);
         };
         // Two cells: columns 0..59 and 61..119, the middle rows curved up to 5 pixels left.
         const int firstCell = 56, height = 40, unit = height / 10;
@@ -270,7 +270,7 @@ private slots:
         timer.setColor(clSilver);
         timer.setDisplayFormat("");
         timer.setDisplayStyle(TdxfTimer::tsRevolvingDrum);
-        const QImage image = RenderedImage(timer);
+        const QImage image = Rendered(timer);
         // Light = silver -> white 2/3 at the top, towards dark = silver -> black 1/2 at the bottom.
         const TColor light = BlendColor(clSilver, clWhite, 2, 3), dark = BlendColor(clSilver, clBlack, 1, 2);
         QCOMPARE(PixelColor(image, 60, 0), light);
@@ -310,7 +310,7 @@ private slots:
         if (running)
             timer.Start();
         timer.setElapsedSeconds(count);
-        const QImage image = RenderedImage(timer);
+        const QImage image = Rendered(timer);
         timer.Stop();
 
         // W 60, H 90: c 6, g 15; the upper sand fills from row 13 at most, the lower pile's tip is row 55.
@@ -356,12 +356,12 @@ private slots:
         timer.setPreviousText("00:00:03");
         timer.setDrumStep(5);
         timer.Start();
-        QCOMPARE(RenderedImage(timer).size(), size);
+        QCOMPARE(Rendered(timer).size(), size);
         timer.setBorderStyle(TdxfTimer::bsNone);
         timer.setBorderWidth(0);
         timer.setBevelOuter(TdxfTimer::bvNone);
         timer.setBevelInner(TdxfTimer::bvNone);
-        QCOMPARE(RenderedImage(timer).size(), size);
+        QCOMPARE(Rendered(timer).size(), size);
         timer.Stop();
     }
 };
