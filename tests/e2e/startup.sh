@@ -38,6 +38,8 @@ done
 export DISPLAY=":$(head -n 1 "$work/display")"
 unset WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb XDG_RUNTIME_DIR="$work/runtime"
+# Under the sanitizers: leaks of system libraries are not ours.
+export LSAN_OPTIONS="suppressions=$(dirname "$0")/lsan.supp:print_suppressions=0${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 
 # new_case NAME: a program directory of its own and empty identity stores, both redirected.
