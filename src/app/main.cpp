@@ -7,6 +7,7 @@
 #include "platform/Regional.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <cstdlib>
 
 int main(int argc, char* argv[]) {
@@ -14,6 +15,7 @@ int main(int argc, char* argv[]) {
     QApplication::setStyle(QStringLiteral("Fusion"));
     InstallFontSubstitutes();
     QApplication::setFont(DefaultLayoutFont());
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/Duzivir.png")));
     // The main window's close ends the program even while a help window is open.
     QApplication::setQuitOnLastWindowClosed(false);
     RegionalSettings();

@@ -66,20 +66,19 @@ private slots:
         CompareNames(ReadBack(), Names("", "", ""));
     }
 
-    void unreadableMachineStoreIsIgnored() {
-        SettingsSandbox sandbox;
-        sandbox.MakeMachineUnreadable();
-        CompareNames(ReadBack(), Names("", "", ""));
-        // Writing falls back on the user's own store, and the names come back from there.
-        const TUserInfo written = Names("Сидоров", "Сидор", "Сидорович");
-        WriteIdentity(written);
-        QVERIFY(QFile::exists(sandbox.UserFile()));
-        CompareNames(ReadBack(), written);
+    void lockedMachineStoreFallsBackOnTheUserStore_data() {
+        QTest::addColumn<bool>("directoryBlocked");
+        QTest::newRow("unreadable: a directory where the file belongs") << false;
+        QTest::newRow("unwritable: a file where the directory belongs") << true;
     }
-
-    void unwritableMachineStoreFallsBackOnTheUserStore() {
+    void lockedMachineStoreFallsBackOnTheUserStore() {
+        QFETCH(bool, directoryBlocked);
         SettingsSandbox sandbox;
-        sandbox.MakeMachineUnwritable();
+        if (directoryBlocked)
+            sandbox.MakeMachineUnwritable();
+        else
+            sandbox.MakeMachineUnreadable();
+        CompareNames(ReadBack(), Names("", "", ""));
         const TUserInfo written = Names("Кузнецова", "Анна", "Сергеевна");
         WriteIdentity(written);
         QVERIFY(QFile::exists(sandbox.UserFile()));
