@@ -1,0 +1,38 @@
+#include "forms/Main.h"
+
+#include "engine/Common.h"
+#include "forms/Logo.h"
+#include "platform/Application.h"
+#include "platform/Fonts.h"
+#include "platform/Regional.h"
+
+#include <QApplication>
+#include <QIcon>
+#include <cstdlib>
+
+int main(int argc, char* argv[]) {
+    QApplication qtApplication(argc, argv);
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    InstallFontSubstitutes();
+    QApplication::setFont(DefaultLayoutFont());
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/Duzivir.png")));
+    // The main window's close ends the program even while a help window is open.
+    QApplication::setQuitOnLastWindowClosed(false);
+    RegionalSettings();
+    TApplication application;
+
+    TMainForm mainForm;
+    if (Common.Terminating)
+        return EXIT_FAILURE;
+
+    mainForm.setEnabled(false);
+    {
+        TLogoForm logo;
+        logo.exec();
+    }
+    mainForm.setEnabled(true);
+
+    QObject::connect(&mainForm, &TMainForm::Closed, &qtApplication, &QCoreApplication::quit);
+    mainForm.show();
+    return QApplication::exec();
+}
