@@ -1,5 +1,6 @@
 #include "forms/Main.h"
 
+#include "controls/ControlSet.h"
 #include "engine/Common.h"
 #include "forms/Logo.h"
 #include "platform/Application.h"
@@ -18,7 +19,8 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/Duzivir.png")));
     // The main window's close ends the program even while a help window is open.
     QApplication::setQuitOnLastWindowClosed(false);
-    RegionalSettings();
+    ControlSet::SetTimeSeparator(RegionalSettings().TimeSeparator);
+    const ControlSetScope controlSet;
     TApplication application;
 
     TMainForm mainForm;

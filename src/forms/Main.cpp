@@ -25,6 +25,7 @@ TMainForm::TMainForm(QWidget* parent)
     setupUi(this);
     setFixedSize(792, 479);
     setFont(LayoutFont(QStringLiteral("MS Sans Serif"), 16, true));
+    tiMainTimer->setFont(LayoutFont(QStringLiteral("MS Sans Serif"), 24, true));
     FormCreate();
 }
 

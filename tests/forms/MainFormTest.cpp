@@ -36,6 +36,16 @@ private slots:
         QCOMPARE(form.size(), QSize(792, 479));
         QCOMPARE(form.tiMainTimer->geometry(), QRect(631, 7, 143, 36));
         QCOMPARE(form.tiMainTimer->toolTip(), QStringLiteral("Длительность тестирования"));
+        // The running clock: a stopped seven-segment indicator in lime on black, at zero.
+        QCOMPARE(form.tiMainTimer->DisplayStyle(), TdxfTimer::tsIndicator);
+        QCOMPARE(form.tiMainTimer->DisplayFormat(), QStringLiteral("hh:mm:ss"));
+        QCOMPARE(form.tiMainTimer->Color(), clBlack);
+        QCOMPARE(form.tiMainTimer->FontColor(), clLime);
+        QCOMPARE(form.tiMainTimer->BorderColor(), clSilver);
+        QCOMPARE(form.tiMainTimer->font().pixelSize(), 24);
+        QVERIFY(form.tiMainTimer->font().bold());
+        QVERIFY(!form.tiMainTimer->Running());
+        QCOMPARE(form.tiMainTimer->DisplayText(), QStringLiteral("00:00:00"));
         QCOMPARE(Common.QuestionIndex, 0);
         QCOMPARE(Common.SplashInterval, 5000);
 
