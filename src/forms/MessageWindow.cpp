@@ -8,19 +8,26 @@
 #include <cmath>
 
 namespace {
-// Space kept between the text and the buttons below it.
+// Space kept between a text that reaches the buttons and the buttons moved below it.
 constexpr int TextButtonGap = 8;
 } // namespace
+
+int MessageButtonLeft(int windowWidth, double offset) {
+    // nearbyint rounds in the default mode, to nearest with halves to even.
+    return static_cast<int>(std::nearbyint(windowWidth / 2.0 + offset));
+}
 
 void FitMessageWindow(QDialog& window, QLabel& label, int minimumWidth,
                       std::initializer_list<std::pair<QWidget*, double>> buttonOffsets) {
     label.adjustSize();
     const int width = std::max(label.width() + 60, minimumWidth);
-    int overlap = 0;
+    const int textBottom = label.y() + label.height();
+    int shift = 0;
     for (const auto& [button, offset] : buttonOffsets)
-        overlap = std::max(overlap, label.geometry().bottom() + 1 + TextButtonGap - button->y());
+        if (textBottom > button->y())
+            shift = std::max(shift, textBottom + TextButtonGap - button->y());
     for (const auto& [button, offset] : buttonOffsets)
-        button->move(static_cast<int>(std::nearbyint(width / 2.0 + offset)), button->y() + overlap);
-    window.setFixedSize(width, window.height() + overlap);
+        button->move(MessageButtonLeft(width, offset), button->y() + shift);
+    window.setFixedSize(width, window.height() + shift);
     CentreOnScreen(window);
 }

@@ -1,6 +1,7 @@
 #include "forms/Ask.h"
 #include "forms/AskDialog.h"
 #include "forms/DelError.h"
+#include "forms/MessageWindow.h"
 #include "platform/Fonts.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@
 #include <QtTest>
 #include <cmath>
 #include <functional>
+#include <memory>
 
 Q_DECLARE_METATYPE(std::function<void(QDialog&)>)
 
@@ -16,10 +18,6 @@ namespace {
 const QString BreakQuestion = QStringLiteral("Вы действительно желаете прервать тестирование?");
 const QString LongQuestion = QStringLiteral("Вы действительно желаете прервать тестирование и перейти к "
                                             "результатам, не отвечая на остальные вопросы?");
-
-int Round(double value) {
-    return static_cast<int>(std::nearbyint(value));
-}
 
 // Runs `act` on the modal window as soon as it is up.
 void WhenModal(std::function<void(QDialog&)> act) {
@@ -65,8 +63,8 @@ private slots:
         const int width = std::max(labelWidth + 60, 280);
         QCOMPARE(dialog.width(), width);
         QCOMPARE(dialog.height(), 103);
-        QCOMPARE(dialog.YesBtn->x(), Round(width / 2.0 - 83));
-        QCOMPARE(dialog.NoBtn->x(), Round(width / 2.0 + 8));
+        QCOMPARE(dialog.YesBtn->x(), MessageButtonLeft(width, -83));
+        QCOMPARE(dialog.NoBtn->x(), MessageButtonLeft(width, 8));
         QCOMPARE(dialog.YesBtn->y(), 72);
         QVERIFY(dialog.YesBtn->hasFocus() || dialog.focusWidget() == dialog.YesBtn);
         // The two 75-pixel buttons stand symmetric about half the width.
@@ -143,7 +141,7 @@ private slots:
         const int width = std::max(dialog.MessageLabel->width() + 60, 343);
         QCOMPARE(dialog.width(), width);
         QCOMPARE(dialog.height(), 104);
-        QCOMPARE(dialog.OkBtn->x(), Round(width / 2.0 - 37.5));
+        QCOMPARE(dialog.OkBtn->x(), MessageButtonLeft(width, -37.5));
         QCOMPARE(dialog.OkBtn->y(), 72);
         VerifyCentred(dialog);
     }
@@ -178,6 +176,65 @@ private slots:
         const int textBottom = dialog.MessageLabel->geometry().bottom();
         QVERIFY(dialog.OkBtn->y() > textBottom);
         QCOMPARE(dialog.height(), dialog.OkBtn->y() + 25 + 7);
+    }
+
+    // Texts that end above the buttons leave the laid-out height alone, even when they end close
+    // to them; only a text that would run into the buttons moves them down.
+    void textAboveTheButtonsKeepsTheHeight_data() {
+        QTest::addColumn<bool>("question");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("question, three lines") << true << QStringLiteral("Один\nДва\nТри");
+        QTest::newRow("error, two lines") << false << QStringLiteral("Один\r\nДва");
+        QTest::newRow("error, four lines") << false << QStringLiteral("1\n2\n3\n4");
+    }
+    void textAboveTheButtonsKeepsTheHeight() {
+        QFETCH(bool, question);
+        QFETCH(QString, text);
+        std::unique_ptr<QDialog> dialog;
+        QLabel* label;
+        QWidget* button;
+        int laidOutHeight;
+        if (question) {
+            auto* ask = new TAskDialogForm;
+            dialog.reset(ask);
+            label = ask->QuestionLabel;
+            button = ask->YesBtn;
+            laidOutHeight = 103;
+        } else {
+            auto* error = new TDeleteErrorForm;
+            dialog.reset(error);
+            label = error->MessageLabel;
+            button = error->OkBtn;
+            laidOutHeight = 104;
+        }
+        label->setText(text);
+        dialog->show();
+        QVERIFY(label->height() >= 2 * label->fontMetrics().height());
+        QVERIFY(label->y() + label->height() <= 72);
+        QCOMPARE(button->y(), 72);
+        QCOMPARE(dialog->height(), laidOutHeight);
+    }
+
+    // Half the width plus the offset, an exact half rounded to the even neighbour.
+    void buttonLeftRounding_data() {
+        QTest::addColumn<int>("width");
+        QTest::addColumn<double>("offset");
+        QTest::addColumn<int>("left");
+        QTest::newRow("Yes at 280") << 280 << -83.0 << 57;
+        QTest::newRow("No at 280") << 280 << 8.0 << 148;
+        QTest::newRow("Yes at 281: 57.5 up") << 281 << -83.0 << 58;
+        QTest::newRow("No at 281: 148.5 down") << 281 << 8.0 << 148;
+        QTest::newRow("Yes at 283: 58.5 down") << 283 << -83.0 << 58;
+        QTest::newRow("No at 283: 149.5 up") << 283 << 8.0 << 150;
+        QTest::newRow("OK at 343") << 343 << -37.5 << 134;
+        QTest::newRow("OK at 344: 134.5 down") << 344 << -37.5 << 134;
+        QTest::newRow("OK at 346: 135.5 up") << 346 << -37.5 << 136;
+    }
+    void buttonLeftRounding() {
+        QFETCH(int, width);
+        QFETCH(double, offset);
+        QFETCH(int, left);
+        QCOMPARE(MessageButtonLeft(width, offset), left);
     }
 
     void textIsShownAsPlainText() {
