@@ -1,7 +1,5 @@
-#include "SettingsSandbox.h"
-#include "engine/Common.h"
+#include "StartUpEnvironment.h"
 #include "forms/Main.h"
-#include "platform/Application.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -15,24 +13,20 @@ class MainFormTest : public QObject {
     Q_OBJECT
 private slots:
     void init() {
-        application_ = std::make_unique<TApplication>();
-        sandbox_ = std::make_unique<SettingsSandbox>();
-        Common = TCommon();
+        environment_ = std::make_unique<StartUpEnvironment>();
         Common.QuestionIndex = 7;
         Common.Terminating = true;
     }
-    void cleanup() {
-        sandbox_.reset();
-        application_.reset();
-    }
+    void cleanup() { environment_.reset(); }
 
     void creationPreparesTheSharedState() {
-        sandbox_->WriteMachineFile("[General]\nFirstName=Иван\nSecondName=Иванов\nPatronymic=Иванович\n");
+        environment_->sandbox.WriteMachineFile(
+            "[General]\nFirstName=Иван\nSecondName=Иванов\nPatronymic=Иванович\n");
         TMainForm form;
         QVERIFY(!Common.Terminating);
         QVERIFY(!form.isVisible());
         QCOMPARE(form.windowTitle(), QStringLiteral("Тест \"Ravezedi\""));
-        QCOMPARE(application_->Title, QStringLiteral("Тест \"Ravezedi\""));
+        QCOMPARE(environment_->application.Title, QStringLiteral("Тест \"Ravezedi\""));
         QCOMPARE(form.size(), QSize(792, 479));
         QCOMPARE(form.tiMainTimer->geometry(), QRect(631, 7, 143, 36));
         QCOMPARE(form.tiMainTimer->toolTip(), QStringLiteral("Длительность тестирования"));
@@ -51,7 +45,7 @@ private slots:
 
         const QString appDir = QCoreApplication::applicationDirPath() + QDir::separator();
         QCOMPARE(QString::fromStdString(Common.AppDir), appDir);
-        QCOMPARE(application_->HelpFile, appDir + QStringLiteral("Duzivir.hlp"));
+        QCOMPARE(environment_->application.HelpFile, appDir + QStringLiteral("Duzivir.hlp"));
         QVERIFY(Common.QuestionCount > 0);
         QCOMPARE(Common.QuestionBank.size(), std::size_t(Common.QuestionCount));
 
@@ -61,15 +55,15 @@ private slots:
         QCOMPARE(QString::fromStdString(Common.UserInfo->Patronymic), QStringLiteral("Иванович"));
 
         // The help hook is installed: requests other than contents and context help are dropped.
-        QVERIFY(!application_->HelpCommand(HELP_QUIT, 0));
-        QVERIFY(application_->HelpFile.isEmpty());
+        QVERIFY(!environment_->application.HelpCommand(HELP_QUIT, 0));
+        QVERIFY(environment_->application.HelpFile.isEmpty());
     }
 
     void acceptedCloseWritesTheIdentityAndReleasesTheState() {
         TMainForm form;
         Common.UserInfo->SecondName = "Петров";
         Common.UserInfo->FirstName = "Пётр";
-        QVERIFY(!QFile::exists(sandbox_->MachineFile()));
+        QVERIFY(!QFile::exists(environment_->sandbox.MachineFile()));
         QSignalSpy closed(&form, &TMainForm::Closed);
         form.show();
         QVERIFY(form.close());
@@ -78,15 +72,14 @@ private slots:
         QVERIFY(Common.QuestionBank.empty());
         QCOMPARE(Common.QuestionBank.capacity(), std::size_t(0));
 
-        const QSettings stored(sandbox_->MachineFile(), QSettings::IniFormat);
+        const QSettings stored(environment_->sandbox.MachineFile(), QSettings::IniFormat);
         QCOMPARE(stored.value("SecondName").toString(), QStringLiteral("Петров"));
         QCOMPARE(stored.value("FirstName").toString(), QStringLiteral("Пётр"));
         QCOMPARE(stored.value("Patronymic").toString(), QString());
     }
 
 private:
-    std::unique_ptr<TApplication> application_;
-    std::unique_ptr<SettingsSandbox> sandbox_;
+    std::unique_ptr<StartUpEnvironment> environment_;
 };
 
 QTEST_MAIN(MainFormTest)

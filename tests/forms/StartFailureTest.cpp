@@ -1,8 +1,6 @@
-#include "SettingsSandbox.h"
-#include "engine/Common.h"
+#include "StartUpEnvironment.h"
 #include "forms/DelError.h"
 #include "forms/Main.h"
-#include "platform/Application.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -31,15 +29,12 @@ class StartFailureTest : public QObject {
     Q_OBJECT
 private slots:
     void init() {
-        application_ = std::make_unique<TApplication>();
-        sandbox_ = std::make_unique<SettingsSandbox>();
-        Common = TCommon();
+        environment_ = std::make_unique<StartUpEnvironment>();
         RemoveBank();
     }
     void cleanup() {
         RemoveBank();
-        sandbox_.reset();
-        application_.reset();
+        environment_.reset();
     }
 
     void oneErrorWindowAndNothingElse_data() {
@@ -90,8 +85,8 @@ private slots:
         QVERIFY(Common.QuestionBank.empty());
         QCOMPARE(Common.SplashInterval, 0);
         QVERIFY(!form.isVisible());
-        QVERIFY(!QFile::exists(sandbox_->MachineFile()));
-        QVERIFY(!QFile::exists(sandbox_->UserFile()));
+        QVERIFY(!QFile::exists(environment_->sandbox.MachineFile()));
+        QVERIFY(!QFile::exists(environment_->sandbox.UserFile()));
     }
 
 private:
@@ -100,8 +95,7 @@ private:
         QDir().rmdir(BankPath());
     }
 
-    std::unique_ptr<TApplication> application_;
-    std::unique_ptr<SettingsSandbox> sandbox_;
+    std::unique_ptr<StartUpEnvironment> environment_;
 };
 
 QTEST_MAIN(StartFailureTest)
