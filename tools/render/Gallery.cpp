@@ -23,6 +23,16 @@ namespace {
 
 using ControlSet::PixelFont;
 
+// Every value of an enumeration with its name, in the order declared.
+template <typename Enum>
+QList<std::pair<Enum, QString>> EnumValues() {
+    const QMetaEnum meta = QMetaEnum::fromType<Enum>();
+    QList<std::pair<Enum, QString>> values;
+    for (int i = 0; i < meta.keyCount(); ++i)
+        values.append({Enum(meta.value(i)), QString::fromLatin1(meta.key(i))});
+    return values;
+}
+
 // A picture on a magenta ground (keyed out by its bottom-left pixel): a green arrow to the right.
 QImage SampleGlyph(int side) {
     QImage glyph(side, side, QImage::Format_RGB32);
@@ -116,13 +126,7 @@ void AddButtons(QList<GalleryLook>& looks) {
         iconButton(button);
         button.setEnabledState(false);
     });
-    const QList<std::pair<TdxfColorButton::TdxfButtonLayout, QString>> layouts{
-        {TdxfColorButton::dxfGlyphLeft, "dxfGlyphLeft"},
-        {TdxfColorButton::dxfGlyphRight, "dxfGlyphRight"},
-        {TdxfColorButton::dxfGlyphTop, "dxfGlyphTop"},
-        {TdxfColorButton::dxfGlyphBottom, "dxfGlyphBottom"},
-    };
-    for (const auto& [layout, title] : layouts) {
+    for (const auto& [layout, title] : EnumValues<TdxfColorButton::TdxfButtonLayout>()) {
         const auto captioned = [layout](TdxfColorButton& button) {
             const bool tall =
                 layout == TdxfColorButton::dxfGlyphTop || layout == TdxfColorButton::dxfGlyphBottom;
@@ -215,25 +219,14 @@ void AddLabels(QList<GalleryLook>& looks) {
         label.setCaption("www.zadizara.ru");
         label.Effect3D()->setDepth(1);
     });
-    const QList<std::pair<TdxfLabel::TdxfLabelStyle, QString>> styles{
-        {TdxfLabel::dxfNormal, "dxfNormal"},
-        {TdxfLabel::dxfRaised, "dxfRaised"},
-        {TdxfLabel::dxfLowered, "dxfLowered"},
-        {TdxfLabel::dxfOutLine, "dxfOutLine, PenWidth 2"},
-    };
-    for (const auto& [style, title] : styles) {
+    for (const auto& [style, title] : EnumValues<TdxfLabel::TdxfLabelStyle>()) {
         Add<TdxfLabel>(looks, title, [base, style](TdxfLabel& label) {
             base(label);
             label.setStyle(style);
             label.setPenWidth(2);
         });
     }
-    const QList<std::pair<Tdxf3DEffect::TdxfEffectStyle, QString>> effects{
-        {Tdxf3DEffect::dxfFun, "dxfFun"},
-        {Tdxf3DEffect::dxfExtrude, "dxfExtrude"},
-        {Tdxf3DEffect::dxfCool, "dxfCool"},
-    };
-    for (const auto& [effect, title] : effects) {
+    for (const auto& [effect, title] : EnumValues<Tdxf3DEffect::TdxfEffectStyle>()) {
         Add<TdxfLabel>(
             looks, "Effect3D " + title + ", dxfRightTop, 4",
             [base, effect](TdxfLabel& label) {
@@ -272,16 +265,16 @@ void AddGroupBoxes(QList<GalleryLook>& looks) {
         box.setCaption("  Вопрос №");
         box.setShadowSize(1);
     };
-    const QMetaEnum places = QMetaEnum::fromType<TdxfGroupBox::TdxfGBAlignment>();
-    for (int place = 0; place < places.keyCount(); ++place) {
+    int place = 0;
+    for (const auto& [alignment, title] : EnumValues<TdxfGroupBox::TdxfGBAlignment>()) {
         // Three places a side, a row each.
         Add<TdxfGroupBox>(
-            looks, places.key(place),
-            [base, place, places](TdxfGroupBox& box) {
+            looks, title,
+            [base, alignment](TdxfGroupBox& box) {
                 base(box);
-                box.setAlignment(TdxfGroupBox::TdxfGBAlignment(places.value(place)));
+                box.setAlignment(alignment);
             },
-            place % 3 == 0);
+            place++ % 3 == 0);
     }
     Add<TdxfGroupBox>(
         looks, "плоская рамка, без тени",
