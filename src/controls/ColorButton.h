@@ -25,6 +25,8 @@ class TdxfColorButton : public TdxfControl {
     Q_PROPERTY(int GroupIndex READ GroupIndex WRITE setGroupIndex)
     Q_PROPERTY(bool Down READ Down WRITE setDown)
     Q_PROPERTY(bool AllowAllUp READ AllowAllUp WRITE setAllowAllUp)
+    // Run-time state, not stored in layouts: for previews and for rendering a given look.
+    Q_PROPERTY(bool PressedLook READ PressedLook WRITE setPressedLook DESIGNABLE false STORED false)
 
 public:
     // Where the glyph stands relative to the block of caption lines.

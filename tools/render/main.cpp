@@ -1,3 +1,4 @@
+#include "Gallery.h"
 #include "RenderTool.h"
 #include "controls/ControlSet.h"
 
