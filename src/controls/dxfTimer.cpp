@@ -23,10 +23,11 @@ constexpr int SegmentMasks[10] = {0x3F, 0x06, 0x5B, 0x4F, 0x66, 0x6D, 0x7D, 0x07
 
 // Width rings of one pixel going inward: top and left edges in `top` from the bottom-left corner up to
 // the top-right one, right and bottom edges in `bottom` back down, each line leaving out its end pixel.
-// Returns the rectangle inside the rings.
-QRect Frame3D(GdiCanvas& canvas, QRect rect, TColor top, TColor bottom, int width) {
+// Rings from the `visible`-th on lie wholly outside a control that holds the rectangle and `visible`
+// is the larger side of, so they are left out. Returns the rectangle inside the rings.
+QRect Frame3D(GdiCanvas& canvas, QRect rect, TColor top, TColor bottom, int width, int visible) {
     int left = rect.left(), upper = rect.top(), right = rect.right(), lower = rect.bottom();
-    for (int ring = 0; ring < width; ++ring, ++left, ++upper, --right, --lower) {
+    for (int ring = 0; ring < std::min(width, visible); ++ring, ++left, ++upper, --right, --lower) {
         canvas.SetPen(top);
         canvas.Polyline({QPoint(left, lower), QPoint(left, upper), QPoint(right, upper)});
         canvas.SetPen(bottom);
@@ -71,7 +72,7 @@ void TdxfTimer::Reset() {
 }
 
 double TdxfTimer::ElapsedTime() const {
-    const int seconds = elapsedSeconds_ % SecondsPerDay;
+    const int seconds = std::max(EndSeconds() != 0 ? EndSeconds() : elapsedSeconds_ % SecondsPerDay, 0);
     return EncodeTime(seconds / 3600, seconds % 3600 / 60, seconds % 60);
 }
 
@@ -107,9 +108,8 @@ void TdxfTimer::TimerTick() {
         return;
     const QTime previous = referenceTime_;
     referenceTime_ = now;
-    // A late tick may pass the end time; the count stops at the end.
-    const qint64 counted = qint64(elapsedSeconds_) + passed;
-    elapsedSeconds_ = int(std::min<qint64>(counted, EndSeconds() > 0 ? EndSeconds() : INT_MAX));
+    // A late tick may carry the count past the end time; it stays there.
+    elapsedSeconds_ = int(std::min<qint64>(qint64(elapsedSeconds_) + passed, INT_MAX));
     UpdateDisplay();
     if (previous.hour() != now.hour())
         emit OnHourChange(this);
@@ -252,28 +252,32 @@ void TdxfTimer::Compose(GdiCanvas& canvas) {
     if (borderStyle_ == bsSingle) {
         canvas.SetPen(clWindowFrame);
         canvas.Outline(rect());
+        // Like a window's own border, nothing paints over it.
+        canvas.SetClipRect(client);
     }
     canvas.SetBrush(Color());
     canvas.FillRect(client);
 
-    const int inset = borderWidth_ + (bevelOuter_ != bvNone ? bevelWidth_ : 0) +
-                      (bevelInner_ != bvNone ? bevelWidth_ : 0) +
-                      (borderStyle_ == bsSingle ? borderWidth_ : 0);
-    const QRect inner = client.adjusted(inset, inset, -inset, -inset);
+    const qint64 inset = qint64(borderWidth_) + (bevelOuter_ != bvNone ? bevelWidth_ : 0) +
+                         (bevelInner_ != bvNone ? bevelWidth_ : 0) +
+                         (borderStyle_ == bsSingle ? borderWidth_ : 0);
+    // Once the inner rectangle is turned inside out, a larger inset places nothing differently.
+    const int shown = int(std::min<qint64>(inset, std::max(width(), height())));
+    const QRect inner = client.adjusted(shown, shown, -shown, -shown);
     const QString text = DisplayText();
     canvas.SetFont(font(), FontColor());
 
     switch (displayStyle_) {
     case tsText:
-        // Centred on the whole client area, on the background colour.
-        canvas.TextOut(client.x() + (client.width() - canvas.TextWidth(text)) / 2,
-                       client.y() + (client.height() - canvas.TextHeight("S")) / 2, text);
+        // Centred on the whole control, border included, on the background colour.
+        canvas.TextOut(client.x() + (width() - canvas.TextWidth(text)) / 2,
+                       client.y() + (height() - canvas.TextHeight("S")) / 2, text);
         break;
     case tsIndicator:
         PaintIndicator(canvas, inner, text);
         break;
     case tsHourGlass:
-        PaintHourGlass(canvas, client);
+        PaintHourGlass(canvas, QRect(client.topLeft(), size()));
         return;
     case tsRevolvingDrum:
         break;
@@ -286,20 +290,19 @@ void TdxfTimer::Compose(GdiCanvas& canvas) {
 void TdxfTimer::PaintFrame(GdiCanvas& canvas, QRect rect) const {
     const TColor light = BlendColor(clWhite, borderColor_, 1, 4);
     const TColor dark = BlendColor(clBlack, borderColor_, 2, 3);
+    const int visible = std::max(width(), height());
     const auto bevel = [&](TPanelBevel cut) {
         if (cut == bvLowered)
-            rect = Frame3D(canvas, rect, dark, light, bevelWidth_);
+            rect = Frame3D(canvas, rect, dark, light, bevelWidth_, visible);
         else if (cut != bvNone)
-            rect = Frame3D(canvas, rect, light, dark, bevelWidth_);
+            rect = Frame3D(canvas, rect, light, dark, bevelWidth_, visible);
     };
     bevel(bevelOuter_);
-    rect = Frame3D(canvas, rect, borderColor_, borderColor_, borderWidth_);
+    rect = Frame3D(canvas, rect, borderColor_, borderColor_, borderWidth_, visible);
     bevel(bevelInner_);
 }
 
 void TdxfTimer::PaintIndicator(GdiCanvas& canvas, const QRect& r, const QString& text) const {
-    if (r.width() <= 0 || r.height() <= 0)
-        return;
     const int cellHeight = canvas.TextHeight("S");
     const int digitWidth = canvas.TextWidth("H");
     const int top = r.top() + (r.height() - cellHeight) / 2;

@@ -60,7 +60,8 @@ public:
     void Stop() override;
     // Count to 0, counting on from now if running.
     void Reset() override;
-    // The count as a time of day (fraction of a day), wrapping after 24 hours.
+    // The time taken as a time of day (fraction of a day): the end time when one is set, else the count,
+    // wrapping after 24 hours.
     double ElapsedTime() const override;
 
     // The text shown: the count, or with isBack the time left (never below 0), under DisplayFormat.
@@ -133,7 +134,7 @@ private:
     void PaintFrame(GdiCanvas& canvas, QRect rect) const;
     void PaintIndicator(GdiCanvas& canvas, const QRect& r, const QString& text) const;
     void PaintDrum(GdiCanvas& canvas, const QRect& r, const QString& text);
-    void PaintHourGlass(GdiCanvas& canvas, const QRect& client) const;
+    void PaintHourGlass(GdiCanvas& canvas, const QRect& area) const;
 
     QTimer tickTimer_;
     const IClock* clock_;

@@ -8,17 +8,17 @@
 
 void TdxfTimer::PaintDrum(GdiCanvas& canvas, const QRect& r, const QString& text) {
     const int width = r.width(), height = r.height();
-    if (width <= 0 || height <= 0)
-        return;
+    if (height <= 0)
+        return; // the shading and the curve divide by the height
     const TColor color = Color();
     const TColor light = BlendColor(color, clWhite, 2, 3);
     const TColor dark = BlendColor(color, clBlack, 1, 2);
 
     // The flat drum: a shaded background and one cell per character, each rolling from its previous
     // character to its new one by DrumStep tenths.
-    if (drumStrip_.size() != QSize(width, height))
+    if (width > 0 && drumStrip_.size() != QSize(width, height))
         drumStrip_ = QImage(width, height, QImage::Format_RGB32);
-    {
+    if (width > 0) {
         GdiCanvas strip(drumStrip_);
         for (int y = 0; y < height; ++y)
             strip.FillRect(QRect(0, y, width, 1), BlendColor(light, dark, y, height));
@@ -75,18 +75,19 @@ void TdxfTimer::PaintDrum(GdiCanvas& canvas, const QRect& r, const QString& text
         const int dy = row - half;
         const int radius = RoundHalfEven(std::sqrt(double(height) * height - double(dy) * dy));
         const int y = r.y() + row;
-        canvas.Draw(r.x() + topRadius - radius, y, drumStrip_, QRect(0, row, width, 1));
+        if (width > 0)
+            canvas.Draw(r.x() + topRadius - radius, y, drumStrip_, QRect(0, row, width, 1));
         canvas.Line(right + topRadius - radius, y, right, y);
     }
 }
 
-void TdxfTimer::PaintHourGlass(GdiCanvas& canvas, const QRect& client) const {
-    const int W = client.width(), H = client.height(), E = EndSeconds();
+void TdxfTimer::PaintHourGlass(GdiCanvas& canvas, const QRect& area) const {
+    const int W = area.width(), H = area.height(), E = EndSeconds();
     if (W <= 0 || H <= 0 || E <= 0)
         return;
     QPainter& painter = canvas.Painter();
     painter.save();
-    painter.translate(client.topLeft());
+    painter.translate(area.topLeft());
 
     const TColor frameLight = BlendColor(clWhite, borderColor_, 1, 4);
     const TColor frameDark = BlendColor(clBlack, borderColor_, 2, 4);
@@ -128,13 +129,15 @@ void TdxfTimer::PaintHourGlass(GdiCanvas& canvas, const QRect& client) const {
     const int t = W / 2 - x0;
     const int funnelTop = c + 2 * g - 1;
     const int v = (H / 2 - 2) - funnelTop;
-    if (t > 0) {
+    const int s = std::clamp(elapsedSeconds_, 0, E);
+    const int b = RoundHalfEven(2.0 * g * s / E);
+    // A sand pixel's shade spreads over 2t columns: without columns there is no sand to draw.
+    if (t != 0) {
         const TColor sandLight = BlendColor(clWhite, clOlive, 1, 5);
         const auto sandRow = [&](int y, int from, int to) {
             for (int x = from; x <= to; ++x)
                 canvas.Pixel(x, y, BlendColor(sandLight, clOlive, x - x0, 2 * t));
         };
-        const int s = std::clamp(elapsedSeconds_, 0, E);
         if (s < E) {
             const int level = H / 2 - 2 - RoundHalfEven(2.0 * g * (E - s) / E);
             for (int y = std::max(c, level); y <= funnelTop; ++y)
@@ -144,7 +147,6 @@ void TdxfTimer::PaintHourGlass(GdiCanvas& canvas, const QRect& client) const {
                 sandRow(y, j, W - j - 1);
             }
         }
-        const int b = RoundHalfEven(2.0 * g * s / E);
         for (int y = H - c - 1; y > H - c - 1 - (b - v); --y)
             sandRow(y, x0, W - x0 - 1);
         for (int y = H - c - b + v - 1; v > 0 && y >= H - c - b; --y) {
@@ -153,11 +155,11 @@ void TdxfTimer::PaintHourGlass(GdiCanvas& canvas, const QRect& client) const {
             const int k = x0 + t - RoundHalfEven(double(t) * (y - (H - c - b)) / v);
             sandRow(y, k, W - k - 1);
         }
-        // The falling stream, only while the sand runs.
-        if (running_ && s < E)
-            for (int y = H / 2 - 2; y <= H - c - b; ++y)
-                if (y % 2 == 0)
-                    canvas.Pixel(W / 2, y, clOlive);
     }
+    // The falling stream, only while the sand runs.
+    if (running_ && s < E)
+        for (int y = H / 2 - 2; y <= H - c - b; ++y)
+            if (y % 2 == 0)
+                canvas.Pixel(W / 2, y, clOlive);
     painter.restore();
 }

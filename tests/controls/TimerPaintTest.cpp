@@ -6,6 +6,7 @@
 
 #include <QTest>
 #include <bitset>
+#include <climits>
 
 namespace {
 
@@ -331,6 +332,118 @@ private slots:
             QCOMPARE(topLower, 55); // all of it below
         QCOMPARE(PixelColor(image, 30, 50) == clOlive, stream);
         QCOMPARE(PixelColor(image, 30, 51) == clOlive, false);
+    }
+
+    void SingleBorderLeavesTheWholeControlsPicture_data() {
+        QTest::addColumn<int>("style");
+        QTest::addColumn<int>("fontPixels");
+        QTest::newRow("text") << int(TdxfTimer::tsText) << 12;
+        QTest::newRow("text wider than the control") << int(TdxfTimer::tsText) << 40;
+        QTest::newRow("hourglass") << int(TdxfTimer::tsHourGlass) << 12;
+    }
+
+    // Text and hourglass are laid out on the whole control; a single border moves them one pixel in,
+    // with the client area, and they never paint over the border.
+    void SingleBorderLeavesTheWholeControlsPicture() {
+        QFETCH(int, style);
+        QFETCH(int, fontPixels);
+        const QSize size(100, 60);
+        const auto picture = [&](TdxfTimer::TBorderStyle border) {
+            TdxfTimer timer;
+            MakeBare(timer, size);
+            timer.setFont(PixelFont("DejaVu Sans", fontPixels));
+            timer.setEndMin(1);
+            timer.setDisplayStyle(TdxfTimer::TdxfTimerStyle(style));
+            timer.setElapsedSeconds(20);
+            timer.setBorderStyle(border);
+            return Rendered(timer);
+        };
+        const QImage bare = picture(TdxfTimer::bsNone), single = picture(TdxfTimer::bsSingle);
+        for (int y = 0; y < size.height(); ++y)
+            for (int x = 0; x < size.width(); ++x) {
+                const bool border = x == 0 || y == 0 || x == size.width() - 1 || y == size.height() - 1;
+                const TColor expected = border ? clBlack : PixelColor(bare, x - 1, y - 1);
+                if (PixelColor(single, x, y) != expected)
+                    QFAIL(qPrintable(QString("pixel %1, %2").arg(x).arg(y)));
+            }
+    }
+
+    void HugeFrameWidthsDrawAsTheLargestVisible_data() {
+        QTest::addColumn<QString>("property");
+        QTest::addColumn<TdxfTimer::TBorderStyle>("border");
+        QTest::newRow("bevel width") << "BevelWidth" << TdxfTimer::bsNone;
+        QTest::newRow("border width") << "BorderWidth" << TdxfTimer::bsNone;
+        QTest::newRow("border width, single border") << "BorderWidth" << TdxfTimer::bsSingle;
+    }
+
+    // Rings beyond the control's larger side lie outside it: the largest width draws as that many rings.
+    void HugeFrameWidthsDrawAsTheLargestVisible() {
+        QFETCH(QString, property);
+        QFETCH(TdxfTimer::TBorderStyle, border);
+        const auto picture = [&](int width) {
+            TdxfTimer timer;
+            MakeMainClock(timer);
+            timer.setBorderStyle(border);
+            timer.setElapsedSeconds(4567);
+            timer.setProperty(qPrintable(property), width);
+            return Rendered(timer);
+        };
+        QCOMPARE(picture(INT_MAX), picture(143));
+    }
+
+    void IndicatorDrawsInAnInsideOutRectangle() {
+        // A single border shrinks the inner rectangle by the border width twice but draws it once: with
+        // 15 pixels the rectangle turns inside out while a face stays visible between the rings.
+        TdxfTimer timer;
+        MakeBare(timer, QSize(70, 40));
+        timer.setDisplayStyle(TdxfTimer::tsIndicator);
+        timer.setBorderStyle(TdxfTimer::bsSingle);
+        timer.setBorderWidth(15);
+        timer.setColor(clBlack);
+        timer.setFontColor(clLime);
+        timer.setFont(PixelFont("DejaVu Sans", 20, true));
+        timer.setElapsedSeconds(8 * 3600 + 88 * 60 + 8);
+        QVERIFY(!PixelsOf(Rendered(timer), clLime, QRect(16, 16, 38, 8)).isEmpty());
+    }
+
+    void DrumWithoutWidthStillFillsTheCurvesGap() {
+        // Inner rectangle at x 10, 0 wide and 40 high: r0 = 35, so the middle row's gap is 5 pixels.
+        TdxfTimer timer;
+        timer.resize(20, 60);
+        timer.setBorderWidth(8);
+        timer.setDisplayStyle(TdxfTimer::tsRevolvingDrum);
+        const QImage image = Rendered(timer);
+        const TColor dark = BlendColor(clSilver, clBlack, 1, 2);
+        QCOMPARE(PixelsOf(image, dark, QRect(0, 30, 20, 1)),
+                 (QList<QPoint>{{5, 30}, {6, 30}, {7, 30}, {8, 30}, {9, 30}}));
+    }
+
+    void HourglassWithoutSandColumns_data() {
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<bool>("running");
+        QTest::addColumn<QPoint>("at");
+        QTest::addColumn<TColor>("expected");
+        // 30 x 90: x0 = 15 = W div 2, so t = 0 and no sand has columns, but the stream still falls.
+        QTest::newRow("no columns, stream") << QSize(30, 90) << true << QPoint(15, 50) << clOlive;
+        // 31 x 120: x0 = 19, t = -4; the funnel's last row still holds its middle pixel, half shaded.
+        QTest::newRow("negative half width, funnel tip")
+            << QSize(31, 120) << false << QPoint(15, 58) << TColor::FromRgb(178, 178, 102);
+    }
+
+    void HourglassWithoutSandColumns() {
+        QFETCH(QSize, size);
+        QFETCH(bool, running);
+        QFETCH(QPoint, at);
+        QFETCH(TColor, expected);
+        TdxfTimer timer;
+        timer.resize(size);
+        timer.setEndMin(1);
+        timer.setDisplayStyle(TdxfTimer::tsHourGlass);
+        if (running)
+            timer.Start();
+        const QImage image = Rendered(timer);
+        timer.Stop();
+        QCOMPARE(PixelColor(image, at.x(), at.y()), expected);
     }
 
     void TinySizesDrawWithoutFailing_data() {

@@ -186,8 +186,10 @@ private slots:
         QTest::newRow("zero") << 0 << 0 << 0.0;
         QTest::newRow("hours, minutes, seconds") << 0 << 3661 << EncodeTime(1, 1, 1);
         QTest::newRow("wraps after a day") << 0 << SecondsPerDay + 5 << EncodeTime(0, 0, 5);
-        // With an end time the count, not the end, is the time taken.
-        QTest::newRow("countdown stopped early") << 600 << 42 << EncodeTime(0, 0, 42);
+        // With an end time, the end time is the time taken, wherever the count stands.
+        QTest::newRow("countdown stopped early") << 600 << 42 << EncodeTime(0, 10, 0);
+        QTest::newRow("countdown finished") << 600 << 600 << EncodeTime(0, 10, 0);
+        QTest::newRow("last second of the day") << 86399 << 0 << EncodeTime(23, 59, 59);
     }
 
     void ElapsedTime() {
@@ -223,17 +225,38 @@ private slots:
         QCOMPARE(t.timer.DisplayText(), QString("00:01:00"));
     }
 
-    void LateTickStopsTheCountAtTheEnd() {
+    void LateTickCarriesTheCountPastTheEnd_data() {
+        QTest::addColumn<int>("direction");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("forward shows the count") << int(TdxfTimer::isForward) << "00:00:25";
+        QTest::newRow("back shows no time left") << int(TdxfTimer::isBack) << "00:00:00";
+    }
+
+    void LateTickCarriesTheCountPastTheEnd() {
+        QFETCH(int, direction);
+        QFETCH(QString, shown);
         ClockedTimer t;
         t.timer.setEndSec(10);
-        t.timer.setIncrementStyle(TdxfTimer::isBack);
+        t.timer.setIncrementStyle(TdxfTimer::TdxfIncrementStyle(direction));
         t.timer.Start();
         t.TickAt(QTime(12, 0, 25));
-        QCOMPARE(t.timer.ElapsedSeconds(), 10);
-        QCOMPARE(t.timer.DisplayText(), QString("00:00:00"));
+        QCOMPARE(t.timer.ElapsedSeconds(), 25);
+        QCOMPARE(t.timer.DisplayText(), shown);
         QCOMPARE(t.ends.count(), 1);
+        QVERIFY(!t.timer.Running());
+        // Past the end as at the end, Start begins again.
         t.timer.Start();
         QCOMPARE(t.timer.ElapsedSeconds(), 0);
+        t.timer.Stop();
+    }
+
+    void CountSaturatesInsteadOfOverflowing() {
+        ClockedTimer t;
+        t.timer.Start();
+        t.timer.setElapsedSeconds(INT_MAX - 1);
+        t.TickAt(QTime(12, 0, 5));
+        QCOMPARE(t.timer.ElapsedSeconds(), INT_MAX);
+        t.timer.Stop();
     }
 
     void CountAboveALoweredEndShowsNoTimeLeft() {
