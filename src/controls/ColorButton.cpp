@@ -287,11 +287,13 @@ void TdxfColorButton::mousePressEvent(QMouseEvent* event) {
 }
 
 void TdxfColorButton::mouseDoubleClickEvent(QMouseEvent* event) {
-    // The double click stands for the second press: it is handled as a press as well.
-    if (event->button() == Qt::LeftButton)
+    const bool left = event->button() == Qt::LeftButton;
+    if (left)
         emit OnDblClick();
     emit OnMouseDown(event->button(), event->modifiers(), event->position().toPoint(), true);
-    mousePressEvent(event);
+    // A left double click stands for the second press: it is handled as a press as well.
+    if (left)
+        mousePressEvent(event);
 }
 
 void TdxfColorButton::mouseReleaseEvent(QMouseEvent* event) {

@@ -34,7 +34,8 @@ int LookCount() {
 
 TdxfCheckBox::TdxfCheckBox(QWidget* parent) : TdxfControl(parent) {
     setParentColor(true);
-    setFocusPolicy(Qt::StrongFocus);
+    // Reached by Tab; the pointer gives the focus only through Click, on a release inside.
+    setFocusPolicy(Qt::TabFocus);
     resize(100, 17);
 }
 

@@ -1,5 +1,6 @@
 #include "dxfLabel.h"
 
+#include "ControlSet.h"
 #include "GdiCanvas.h"
 #include "OffscreenBitmap.h"
 
@@ -85,6 +86,10 @@ void Tdxf3DEffect::Changed() {
 
 TdxfLabel::TdxfLabel(QWidget* parent) : TdxfControl(parent), effect3D_(new Tdxf3DEffect(*this)) {
     setParentColor(true);
+    // The label starts with the control set's default font and does not follow its parent's.
+    QFont ownFont = ControlSet::DefaultFont();
+    ownFont.setResolveMask(QFont::AllPropertiesResolved);
+    setFont(ownFont);
 }
 
 void TdxfLabel::setCaption(const QString& caption) {

@@ -49,6 +49,23 @@ struct AnswerGroup {
     }
 };
 
+// A shown, active window with a line edit holding the focus and a check box below it.
+struct FocusWindow {
+    QWidget window;
+    QLineEdit other{&window};
+    TdxfCheckBox box{&window};
+
+    FocusWindow() {
+        window.resize(200, 100);
+        box.setFont(PixelFont("DejaVu Sans", 12));
+        box.setColor(Background);
+        box.move(0, 50);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        other.setFocus();
+    }
+};
+
 // Restores the loaded strip after a test that replaces it.
 struct StripReplacement {
     const QImage loaded = CheckBoxStrip::Image();
@@ -347,36 +364,73 @@ private slots:
         QVERIFY(!box.Checked());
     }
 
-    void ClickTakesTheFocusAndShowsItOnlyWithACaption() {
-        QWidget window;
-        window.resize(200, 100);
-        QLineEdit other(&window);
-        TdxfCheckBox box(&window);
-        box.setFont(PixelFont("DejaVu Sans", 12));
-        box.setColor(Background);
-        box.move(0, 50);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-        other.setFocus();
-        const QImage unfocused = Rendered(box);
+    void PointerFocusesOnlyThroughAClick_data() {
+        QTest::addColumn<QPoint>("release");
+        QTest::addColumn<bool>("focused");
+        QTest::newRow("released inside") << QPoint(5, 5) << true;
+        QTest::newRow("released outside") << QPoint(5, 60) << false;
+    }
 
+    void PointerFocusesOnlyThroughAClick() {
+        QFETCH(QPoint, release);
+        QFETCH(bool, focused);
+        FocusWindow window;
+        QTest::mousePress(&window.box, Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(!window.box.hasFocus());
+        QTest::mouseRelease(&window.box, Qt::LeftButton, {}, release);
+        QCOMPARE(window.box.hasFocus(), focused);
+    }
+
+    void FocusMarkOutlinesTheCaptionRectangle_data() {
+        QTest::addColumn<TdxfCheckBox::TdxfCBAlignment>("alignment");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QRect>("outline");
+        const QFontMetrics metrics(PixelFont("DejaVu Sans", 12));
+        const int tw = metrics.horizontalAdvance("Ответ"), th = metrics.height(), gw = 18;
+        const int middle = (30 - th) / 2;
+        QTest::newRow("caption right") << TdxfCheckBox::taRightJustify << QSize(120, 30)
+                                       << RectFromEdges(gw + 2, middle - 1, gw + tw + 6, middle + th + 1);
+        QTest::newRow("caption left") << TdxfCheckBox::taLeftJustify << QSize(120, 30)
+                                      << RectFromEdges(0, middle - 2, tw + 2, middle + th + 2);
+        // Lower than the text: the top is raised to 0 and the bottom cut to the height; the right is cut to
+        // the width, or short of the picture.
+        QTest::newRow("caption right, cut")
+            << TdxfCheckBox::taRightJustify << QSize(40, th - 2) << RectFromEdges(gw + 2, 0, 40, th - 2);
+        QTest::newRow("caption left, cut")
+            << TdxfCheckBox::taLeftJustify << QSize(40, th - 2) << RectFromEdges(0, 0, 40 - gw - 2, th - 2);
+    }
+
+    void FocusMarkOutlinesTheCaptionRectangle() {
+        QFETCH(TdxfCheckBox::TdxfCBAlignment, alignment);
+        QFETCH(QSize, size);
+        QFETCH(QRect, outline);
+        FocusWindow window;
+        TdxfCheckBox& box = window.box;
+        box.setAlignment(alignment);
+        box.setCaption("Ответ");
+        box.setAutoSize(false);
+        box.resize(size);
+        const QImage unfocused = Rendered(box);
+        box.setFocus();
+        QVERIFY(box.hasFocus());
+        const QImage focused = Rendered(box);
+        QList<QPoint> changed;
+        for (int y = 0; y < focused.height(); ++y)
+            for (int x = 0; x < focused.width(); ++x)
+                if (focused.pixel(x, y) != unfocused.pixel(x, y))
+                    changed.append(QPoint(x, y));
+        // The dotted mark lies on the caption rectangle's outline.
+        QCOMPARE(Bounds(changed), outline);
+    }
+
+    void ClickTakesTheFocusButAMarkNeedsACaption() {
+        FocusWindow window;
+        TdxfCheckBox& box = window.box;
+        const QImage unfocused = Rendered(box);
         box.Click();
         QVERIFY(box.hasFocus());
         box.setChecked(false);
         QCOMPARE(Rendered(box), unfocused);
-
-        box.setCaption("Ответ");
-        const QImage focused = Rendered(box);
-        other.setFocus();
-        const QImage captionUnfocused = Rendered(box);
-        QList<QPoint> changed;
-        for (int y = 0; y < focused.height(); ++y)
-            for (int x = 0; x < focused.width(); ++x)
-                if (focused.pixel(x, y) != captionUnfocused.pixel(x, y))
-                    changed.append(QPoint(x, y));
-        // The dotted mark lies on the caption rectangle's outline, beside the picture.
-        QVERIFY(!changed.isEmpty());
-        QCOMPARE(Bounds(changed).left(), 18 + 2);
     }
 
     void CheckBoxAndColourButtonShareAGroup() {

@@ -83,6 +83,25 @@ private slots:
         QCOMPARE(pressed.last().color, TColor::FromRgb(238, 238, 238));
     }
 
+    void PressedStopRuleNeverCutsTheOuterRings() {
+        // X1 never exceeds W div 5, which is above 3 x (W div 10) only for widths 5 to 9, and there only on
+        // the last ring: the pressed face always has every outer ring before its dimple.
+        const auto rects = [](const QList<TdxfColorButton::FaceRing>& rings) {
+            QList<QRect> result;
+            for (const TdxfColorButton::FaceRing& ring : rings)
+                result.append(ring.rect);
+            return result;
+        };
+        for (int width = 2; width <= 40; ++width)
+            for (int height = 2; height <= 40; ++height) {
+                const QSize size(width, height);
+                const QList<QRect> normal = rects(TdxfColorButton::FaceRings(size, clWhite, false));
+                const QList<QRect> pressed = rects(TdxfColorButton::FaceRings(size, clWhite, true));
+                QVERIFY2(pressed.mid(0, normal.size()) == normal,
+                         qPrintable(QString("%1 x %2").arg(width).arg(height)));
+            }
+    }
+
     void TinyFaceIsTheBaseColourOnly() {
         QVERIFY(TdxfColorButton::FaceRings(QSize(1, 1), clWhite, true).isEmpty());
         TdxfColorButton button;
@@ -133,6 +152,59 @@ private slots:
         QCOMPARE(Bounds(glyph), QRect(corner, QSize(32, 32)));
         // The transparent colour is left out: the face shows through at the bottom-left pixel.
         QCOMPARE(glyph.size(), 32 * 32 - 1);
+    }
+
+    void GlyphPositionFollowsTheLayoutTable_data() {
+        QTest::addColumn<TdxfColorButton::TdxfButtonLayout>("layout");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QSize>("glyph");
+        QTest::addColumn<QStringList>("caption");
+        QTest::addColumn<QPoint>("corner");
+        using B = TdxfColorButton;
+        const QStringList caption{"Печать", "отчёта"};
+        // The caption's block as the button measures it: the widest line, and a "Wg" high line each.
+        QImage scratch(1, 1, QImage::Format_RGB32);
+        GdiCanvas canvas(scratch);
+        canvas.SetFont(PixelFont("DejaVu Sans", 14), clBlack);
+        const int textWidth = std::max(canvas.TextWidth(caption[0]), canvas.TextWidth(caption[1]));
+        const int textHeight = 2 * canvas.TextHeight("Wg");
+        const int gap = 4, w = 141, h = 91, g = 16;
+        const int besideX = (w - g - gap - textWidth) / 2, aboveY = (h - g - textHeight - gap) / 2;
+        QTest::newRow("left") << B::dxfGlyphLeft << QSize(w, h) << QSize(g, g) << caption
+                              << QPoint(besideX, (h - g) / 2);
+        QTest::newRow("right") << B::dxfGlyphRight << QSize(w, h) << QSize(g, g) << caption
+                               << QPoint(besideX + textWidth + gap, (h - g) / 2);
+        QTest::newRow("top") << B::dxfGlyphTop << QSize(w, h) << QSize(g, g) << caption
+                             << QPoint((w - g) / 2, aboveY);
+        QTest::newRow("bottom") << B::dxfGlyphBottom << QSize(w, h) << QSize(g, g) << caption
+                                << QPoint((w - g) / 2, aboveY + textHeight + gap);
+        // Halves truncate toward zero: -5 halves to -2.
+        QTest::newRow("larger than the face")
+            << B::dxfGlyphLeft << QSize(45, 45) << QSize(50, 50) << QStringList() << QPoint(-2, -2);
+        QTest::newRow("larger, top") << B::dxfGlyphTop << QSize(45, 45) << QSize(50, 50) << QStringList()
+                                     << QPoint(-2, -2);
+    }
+
+    void GlyphPositionFollowsTheLayoutTable() {
+        QFETCH(TdxfColorButton::TdxfButtonLayout, layout);
+        QFETCH(QSize, size);
+        QFETCH(QSize, glyph);
+        QFETCH(QStringList, caption);
+        QFETCH(QPoint, corner);
+        TdxfColorButton button;
+        button.resize(size);
+        button.setCaptionFont(PixelFont("DejaVu Sans", 14));
+        // A marker pixel in the glyph's middle shows where its corner went (the corners of the face lie
+        // outside the elliptical region).
+        const QPoint marker(glyph.width() / 2, glyph.height() / 2);
+        QImage marked = SolidGlyph(glyph.width(), glyph.height(), clRed);
+        marked.setPixel(marker, clBlue.ToQRgb());
+        button.setGlyph(marked);
+        button.setCaption(caption);
+        button.setGlyphLayout(layout);
+        QCOMPARE(PixelsOf(Rendered(button), clBlue), QList<QPoint>{corner + marker});
+        button.setPressedLook(true);
+        QCOMPARE(PixelsOf(Rendered(button), clBlue), QList<QPoint>{corner + marker + QPoint(1, 1)});
     }
 
     void LayoutPlacesGlyphBesideTheCaption_data() {
@@ -256,20 +328,40 @@ private slots:
         QVERIFY(!button.PressedLook());
     }
 
-    void DoubleClickClicksTwice() {
-        TdxfColorButton button;
-        button.resize(45, 45);
-        QSignalSpy clicks(&button, &TdxfColorButton::OnClick);
-        QSignalSpy doubleClicks(&button, &TdxfColorButton::OnDblClick);
-        Enter(button, QPoint(22, 22));
+    void DoubleClick_data() {
+        QTest::addColumn<Qt::MouseButton>("button");
+        QTest::addColumn<QList<bool>>("downs"); // the double-click flag of each OnMouseDown
+        QTest::addColumn<int>("doubleClicks");
+        QTest::addColumn<int>("clicks");
+        // The left double click is also a press: a second, plain OnMouseDown and a click on its release.
+        QTest::newRow("left") << Qt::LeftButton << QList<bool>{false, true, false} << 1 << 2;
+        QTest::newRow("right") << Qt::RightButton << QList<bool>{false, true} << 0 << 0;
+    }
+
+    void DoubleClick() {
+        QFETCH(Qt::MouseButton, button);
+        QFETCH(QList<bool>, downs);
+        QFETCH(int, doubleClicks);
+        QFETCH(int, clicks);
+        TdxfColorButton colorButton;
+        colorButton.resize(45, 45);
+        QSignalSpy clickSpy(&colorButton, &TdxfColorButton::OnClick);
+        QSignalSpy doubleClickSpy(&colorButton, &TdxfColorButton::OnDblClick);
+        QList<bool> downFlags;
+        connect(&colorButton, &TdxfColorButton::OnMouseDown, this,
+                [&](Qt::MouseButton, Qt::KeyboardModifiers, QPoint, bool doubleClick) {
+                    downFlags.append(doubleClick);
+                });
+        Enter(colorButton, QPoint(22, 22));
         // The sequence of a real double click: the double click takes the place of the second press.
-        QTest::mousePress(&button, Qt::LeftButton, {}, QPoint(22, 22));
-        QTest::mouseRelease(&button, Qt::LeftButton, {}, QPoint(22, 22));
-        QTest::mouseDClick(&button, Qt::LeftButton, {}, QPoint(22, 22));
-        QVERIFY(button.PressedLook());
-        QTest::mouseRelease(&button, Qt::LeftButton, {}, QPoint(22, 22));
-        QCOMPARE(doubleClicks.size(), 1);
-        QCOMPARE(clicks.size(), 2);
+        QTest::mousePress(&colorButton, button, {}, QPoint(22, 22));
+        QTest::mouseRelease(&colorButton, button, {}, QPoint(22, 22));
+        QTest::mouseDClick(&colorButton, button, {}, QPoint(22, 22));
+        QCOMPARE(colorButton.PressedLook(), button == Qt::LeftButton);
+        QTest::mouseRelease(&colorButton, button, {}, QPoint(22, 22));
+        QCOMPARE(downFlags, downs);
+        QCOMPARE(doubleClickSpy.size(), doubleClicks);
+        QCOMPARE(clickSpy.size(), clicks);
     }
 
     void DisabledButtonDeliversMouseSignalsButNoClick() {

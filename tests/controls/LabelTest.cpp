@@ -246,6 +246,7 @@ private slots:
         QFETCH(int, stored);
         QFETCH(bool, message);
         TdxfLabel label;
+        label.setFont(PixelFont("DejaVu Sans", 20));
         label.setAngle(10);
         label.setFont(PixelFont(family, 20));
         // Answers the message box when its loop runs; destroyed with `answerer` if none shows.
@@ -260,6 +261,16 @@ private slots:
         label.setAngle(angle);
         QCOMPARE(label.Angle(), stored);
         QCOMPARE(shown, message ? "The Angle property is applicable for the TrueType fonts only" : "");
+    }
+
+    void KeepsItsOwnFontOnAParent() {
+        QWidget parent;
+        parent.setFont(PixelFont("Arial", 20, true));
+        TdxfLabel label(&parent);
+        parent.setFont(PixelFont("Times New Roman", 30, false, true));
+        QCOMPARE(label.font(), ControlSet::DefaultFont());
+        QVERIFY(!label.font().bold());
+        QVERIFY(!label.font().italic());
     }
 
     void FullTurnDrawsLikeNone() {
