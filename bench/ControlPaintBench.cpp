@@ -5,14 +5,13 @@
 #include "controls/dxfCheckBox.h"
 #include "controls/dxfGroupBox.h"
 #include "controls/dxfLabel.h"
+#include "platform/Fonts.h"
 
 #include <QApplication>
 #include <QImage>
 #include <benchmark/benchmark.h>
 
 namespace {
-
-using ControlSet::PixelFont;
 
 void BuildFaces45(benchmark::State& state) {
     QImage normal(45, 45, QImage::Format_RGB32), pressed(45, 45, QImage::Format_RGB32);
@@ -45,7 +44,7 @@ BENCHMARK(PaintColorButton);
 
 void PaintCheckBox(benchmark::State& state) {
     TdxfCheckBox box;
-    box.setFont(PixelFont("Arial", 11, true, false));
+    box.setFont(LayoutFont("Arial", 11, true, false));
     box.setStyle(8);
     box.setChecked(true);
     box.setCaption(QStringLiteral("Начать тестирование"));
@@ -56,7 +55,7 @@ BENCHMARK(PaintCheckBox);
 void PaintLabel(benchmark::State& state) {
     TdxfLabel label;
     label.resize(236, 22);
-    label.setFont(PixelFont("Arial", 19, true, false));
+    label.setFont(LayoutFont("Arial", 19, true, false));
     label.setFontColor(clRed);
     label.setCaption(QStringLiteral("www.zadizara.ru"));
     label.Effect3D()->setDepth(1);
@@ -67,7 +66,7 @@ BENCHMARK(PaintLabel);
 void PaintGroupBox(benchmark::State& state) {
     TdxfGroupBox box;
     box.resize(786, 68);
-    box.setFont(PixelFont("Arial", 16, false, true));
+    box.setFont(LayoutFont("Arial", 16, false, true));
     box.setColor(clBtnFace);
     box.setCaption(QStringLiteral("  Вопрос № 1"));
     box.setShadowSize(1);

@@ -2,6 +2,7 @@
 // side with a widget that only fills an image of the same size and copies it to its surface.
 #include "controls/ControlSet.h"
 #include "controls/dxfTimer.h"
+#include "platform/Fonts.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -31,7 +32,7 @@ void Show(Widget& widget) {
 }
 
 void MakeMainClock(TdxfTimer& timer, TdxfTimer::TdxfTimerStyle style) {
-    timer.setFont(ControlSet::PixelFont(QStringLiteral("MS Sans Serif"), 24, true));
+    timer.setFont(LayoutFont(QStringLiteral("MS Sans Serif"), 24, true));
     timer.setFontColor(clLime);
     timer.setColor(clBlack);
     timer.setBorderWidth(1);

@@ -1,8 +1,8 @@
 #include "ColorButton.h"
 
-#include "ControlSet.h"
 #include "GdiCanvas.h"
 #include "GroupPressed.h"
+#include "platform/Fonts.h"
 
 #include <QMouseEvent>
 #include <QRegion>
@@ -24,7 +24,7 @@ int CeilDiv(int numerator, int denominator) {
 
 } // namespace
 
-TdxfColorButton::TdxfColorButton(QWidget* parent) : TdxfControl(parent), font_(ControlSet::DefaultFont()) {
+TdxfColorButton::TdxfColorButton(QWidget* parent) : TdxfControl(parent), font_(DefaultLayoutFont()) {
     resize(100, 40);
     setMouseTracking(true);
     setColor(clWhite);

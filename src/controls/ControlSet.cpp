@@ -19,18 +19,6 @@ void SetTimeSeparator(QChar separator) {
     SharedTimeSeparator = separator;
 }
 
-QFont PixelFont(const QString& family, int pixels, bool bold, bool italic) {
-    QFont font(family);
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    font.setItalic(italic);
-    return font;
-}
-
-QFont DefaultFont() {
-    return PixelFont(QStringLiteral("MS Sans Serif"), 11);
-}
-
 } // namespace ControlSet
 
 ControlSetScope::ControlSetScope() {

@@ -12,12 +12,6 @@ namespace ControlSet {
 QChar TimeSeparator();
 void SetTimeSeparator(QChar separator);
 
-// A font by family and character height in pixels, as the window layouts give fonts.
-QFont PixelFont(const QString& family, int pixels, bool bold = false, bool italic = false);
-
-// The font of a control whose window gives it none: "MS Sans Serif", 11 pixels high.
-QFont DefaultFont();
-
 } // namespace ControlSet
 
 // Holds the control set's shared resources for the program's run: created at start-up, freed at exit.

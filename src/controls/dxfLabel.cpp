@@ -1,8 +1,8 @@
 #include "dxfLabel.h"
 
-#include "ControlSet.h"
 #include "GdiCanvas.h"
 #include "OffscreenBitmap.h"
+#include "platform/Fonts.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -87,7 +87,7 @@ void Tdxf3DEffect::Changed() {
 TdxfLabel::TdxfLabel(QWidget* parent) : TdxfControl(parent), effect3D_(new Tdxf3DEffect(*this)) {
     setParentColor(true);
     // The label starts with the control set's default font and does not follow its parent's.
-    QFont ownFont = ControlSet::DefaultFont();
+    QFont ownFont = DefaultLayoutFont();
     ownFont.setResolveMask(QFont::AllPropertiesResolved);
     setFont(ownFont);
 }

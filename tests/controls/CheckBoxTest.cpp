@@ -57,7 +57,7 @@ struct FocusWindow {
 
     FocusWindow() {
         window.resize(200, 100);
-        box.setFont(PixelFont("DejaVu Sans", 12));
+        box.setFont(LayoutFont("DejaVu Sans", 12));
         box.setColor(Background);
         box.move(0, 50);
         window.show();
@@ -158,7 +158,7 @@ private slots:
     void EmptyStripDrawsTheCaptionOnly() {
         StripReplacement strip{QImage()};
         TdxfCheckBox box;
-        box.setFont(PixelFont("DejaVu Sans", 12));
+        box.setFont(LayoutFont("DejaVu Sans", 12));
         box.setColor(Background);
         box.setCaption("Ответ");
         const QImage image = Rendered(box);
@@ -204,7 +204,7 @@ private slots:
     void CaptionSideFollowsTheAlignment() {
         QFETCH(TdxfCheckBox::TdxfCBAlignment, alignment);
         TdxfCheckBox box;
-        box.setFont(PixelFont("DejaVu Sans", 12));
+        box.setFont(LayoutFont("DejaVu Sans", 12));
         box.setColor(Background);
         box.setAlignment(alignment);
         box.setCaption("Выйти");
@@ -221,7 +221,7 @@ private slots:
 
     void DisabledCaptionIsEngraved() {
         TdxfCheckBox box;
-        box.setFont(PixelFont("DejaVu Sans", 12));
+        box.setFont(LayoutFont("DejaVu Sans", 12));
         box.setColor(Background);
         box.setCaption("Ответ");
         const QRect enabledText = Bounds(PixelsOf(Rendered(box), clBlack));
@@ -238,14 +238,14 @@ private slots:
     void AutoSizeFitsPictureAndCaption() {
         TdxfCheckBox box;
         QCOMPARE(box.size(), QSize(100, 17)); // the constructor does not fit
-        const QFont font = PixelFont("DejaVu Sans", 20);
+        const QFont font = LayoutFont("DejaVu Sans", 20);
         box.setFont(font);
         box.setCaption("Начать тестирование");
         const QFontMetrics metrics(font);
         QCOMPARE(box.size(),
                  QSize(metrics.horizontalAdvance("Начать тестирование") + 18 + 4, metrics.height() + 2));
 
-        box.setFont(PixelFont("DejaVu Sans", 8));
+        box.setFont(LayoutFont("DejaVu Sans", 8));
         QCOMPARE(box.height(), 18); // the picture is the taller now
 
         box.setAutoSize(false);
@@ -385,7 +385,7 @@ private slots:
         QTest::addColumn<TdxfCheckBox::TdxfCBAlignment>("alignment");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QRect>("outline");
-        const QFontMetrics metrics(PixelFont("DejaVu Sans", 12));
+        const QFontMetrics metrics(LayoutFont("DejaVu Sans", 12));
         const int tw = metrics.horizontalAdvance("Ответ"), th = metrics.height(), gw = 18;
         const int middle = (30 - th) / 2;
         QTest::newRow("caption right") << TdxfCheckBox::taRightJustify << QSize(120, 30)

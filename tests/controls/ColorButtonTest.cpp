@@ -165,7 +165,7 @@ private slots:
         // The caption's block as the button measures it: the widest line, and a "Wg" high line each.
         QImage scratch(1, 1, QImage::Format_RGB32);
         GdiCanvas canvas(scratch);
-        canvas.SetFont(PixelFont("DejaVu Sans", 14), clBlack);
+        canvas.SetFont(LayoutFont("DejaVu Sans", 14), clBlack);
         const int textWidth = std::max(canvas.TextWidth(caption[0]), canvas.TextWidth(caption[1]));
         const int textHeight = 2 * canvas.TextHeight("Wg");
         const int gap = 4, w = 141, h = 91, g = 16;
@@ -193,7 +193,7 @@ private slots:
         QFETCH(QPoint, corner);
         TdxfColorButton button;
         button.resize(size);
-        button.setCaptionFont(PixelFont("DejaVu Sans", 14));
+        button.setCaptionFont(LayoutFont("DejaVu Sans", 14));
         // A marker pixel in the glyph's middle shows where its corner went (the corners of the face lie
         // outside the elliptical region).
         const QPoint marker(glyph.width() / 2, glyph.height() / 2);
@@ -219,7 +219,7 @@ private slots:
         QFETCH(TdxfColorButton::TdxfButtonLayout, layout);
         TdxfColorButton button;
         button.resize(140, 90);
-        button.setCaptionFont(PixelFont("DejaVu Sans", 14));
+        button.setCaptionFont(LayoutFont("DejaVu Sans", 14));
         button.setGlyph(SolidGlyph(16, 16, clRed));
         button.setCaption({"Печать", "отчёта"});
         button.setGlyphLayout(layout);
@@ -256,7 +256,7 @@ private slots:
     void DisabledButtonEngravesItsCaptionOnly() {
         TdxfColorButton button;
         button.resize(120, 45);
-        button.setCaptionFont(PixelFont("DejaVu Sans", 14));
+        button.setCaptionFont(LayoutFont("DejaVu Sans", 14));
         button.setGlyph(SolidGlyph(16, 16, clRed));
         button.setCaption({"Печать"});
         const QImage enabled = Rendered(button);

@@ -133,8 +133,8 @@ private slots:
         ControlSet::SetTimeSeparator(u'.');
         QCOMPARE(ControlSet::TimeSeparator(), QChar(u'.'));
         ControlSet::SetTimeSeparator(u':');
-        QCOMPARE(ControlSet::DefaultFont().family(), QString("MS Sans Serif"));
-        QVERIFY(!IsTrueTypeFont(ControlSet::DefaultFont()));
+        QCOMPARE(DefaultLayoutFont().family(), QString("MS Sans Serif"));
+        QVERIFY(!IsTrueTypeFont(DefaultLayoutFont()));
     }
 };
 

@@ -1,14 +1,11 @@
 #include "controls/GdiCanvas.h"
 
 #include "ColorPrinting.h"
-#include "controls/ControlSet.h"
 #include "WidgetPictures.h"
 
 #include <QTest>
 
 namespace {
-
-using ControlSet::PixelFont;
 
 QImage Blank(int width = 40, int height = 30) {
     QImage image(width, height, QImage::Format_RGB32);
@@ -140,7 +137,7 @@ private slots:
         QRect cell;
         {
             GdiCanvas canvas(image);
-            canvas.SetFont(PixelFont("DejaVu Sans", 20), clRed);
+            canvas.SetFont(LayoutFont("DejaVu Sans", 20), clRed);
             canvas.SetBrush(clAqua);
             if (clear)
                 canvas.SetBrushClear();
@@ -166,7 +163,7 @@ private slots:
         int height = 0;
         {
             GdiCanvas canvas(image);
-            canvas.SetFont(PixelFont("DejaVu Sans", 24), clBlack);
+            canvas.SetFont(LayoutFont("DejaVu Sans", 24), clBlack);
             canvas.SetBrush(clLime);
             canvas.TextOut(2, 2, "WWW", QRect(10, 0, 12, 40));
             height = canvas.TextHeight("WWW");
@@ -179,7 +176,7 @@ private slots:
         int width = 0, height = 0;
         {
             GdiCanvas canvas(image);
-            canvas.SetFont(PixelFont("DejaVu Sans", 16), clBlack, 900);
+            canvas.SetFont(LayoutFont("DejaVu Sans", 16), clBlack, 900);
             canvas.SetBrush(clYellow);
             canvas.TextOut(20, 70, "Text");
             width = canvas.TextWidth("Text");
@@ -193,7 +190,7 @@ private slots:
     void TextPathFollowsTheText() {
         QImage image = Blank(80, 40);
         GdiCanvas canvas(image);
-        canvas.SetFont(PixelFont("DejaVu Sans", 20), clBlack);
+        canvas.SetFont(LayoutFont("DejaVu Sans", 20), clBlack);
         const QRectF bounds = canvas.TextPath(10, 5, "Ab").boundingRect();
         QVERIFY(QRectF(10, 5, canvas.TextWidth("Ab"), canvas.TextHeight("Ab")).contains(bounds));
         QVERIFY(bounds.width() > 10);

@@ -10,7 +10,7 @@ namespace {
 const QString QuestionCaption = QStringLiteral("  Вопрос №");
 
 QFont ItalicArial() {
-    return PixelFont("Arial", 16, false, true);
+    return LayoutFont("Arial", 16, false, true);
 }
 
 // Width of the caption and height of "0" (or of "Wg") in the font, as the box measures them.
@@ -121,7 +121,7 @@ private slots:
         QTest::addColumn<int>("escapement");
         QTest::addColumn<QRect>("frame");
         // A 300 x 200 box; TW and TH of "Caption" in DejaVu Sans 16 px.
-        const QSize text = Measured(PixelFont("DejaVu Sans", 16), "Caption");
+        const QSize text = Measured(LayoutFont("DejaVu Sans", 16), "Caption");
         const int tw = text.width(), th = text.height(), w = 300, h = 200;
         const int c = (w - tw) / 2, m = (h - tw) / 2, l = th / 2 - 1;
         const QRect top = RectFromEdges(0, l, w, h), bottom = RectFromEdges(0, 0, w, h - l);
@@ -161,7 +161,7 @@ private slots:
         QFETCH(QRect, frame);
         TdxfGroupBox box;
         box.resize(300, 200);
-        box.setFont(PixelFont("DejaVu Sans", 16));
+        box.setFont(LayoutFont("DejaVu Sans", 16));
         box.setColor(clBtnFace);
         box.setCaption("Caption");
         box.setAlignment(alignment);
@@ -183,7 +183,7 @@ private slots:
     void SideCaptionFallsBackToArial() {
         TdxfGroupBox box;
         box.resize(200, 200);
-        const QFont raster = PixelFont("MS Sans Serif", 16, true);
+        const QFont raster = LayoutFont("MS Sans Serif", 16, true);
         box.setFont(raster);
         box.setCaption("Caption");
         QCOMPARE(box.Geometry().font.family(), QString("MS Sans Serif")); // level places keep the font
@@ -213,7 +213,7 @@ private slots:
         QFETCH(QString, caption);
         TdxfGroupBox box;
         box.resize(120, 80);
-        box.setFont(PixelFont("DejaVu Sans", 16));
+        box.setFont(LayoutFont("DejaVu Sans", 16));
         box.setColor(clBtnFace);
         box.setCtl3D(ctl3D);
         box.setCaption(caption);

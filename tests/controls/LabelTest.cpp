@@ -29,7 +29,7 @@ QImage Composed(QSize size, const QList<QPoint>& text, TColor background, const 
     return image;
 }
 
-void SetUp(TdxfLabel& label, const QFont& font = PixelFont("DejaVu Sans", 20)) {
+void SetUp(TdxfLabel& label, const QFont& font = LayoutFont("DejaVu Sans", 20)) {
     label.resize(160, 50);
     label.setFont(font);
     label.setFontColor(Ink);
@@ -38,7 +38,7 @@ void SetUp(TdxfLabel& label, const QFont& font = PixelFont("DejaVu Sans", 20)) {
 }
 
 // The pixels of the plain caption, drawn without any effect.
-QList<QPoint> PlainText(const QFont& font = PixelFont("DejaVu Sans", 20)) {
+QList<QPoint> PlainText(const QFont& font = LayoutFont("DejaVu Sans", 20)) {
     TdxfLabel label;
     SetUp(label, font);
     return PixelsOf(Rendered(label), Ink);
@@ -148,8 +148,8 @@ private slots:
         QTest::addColumn<bool>("shadow");
         QTest::newRow("10 points") << PointFont("DejaVu Sans", 10) << false;
         QTest::newRow("12 points") << PointFont("DejaVu Sans", 12) << true;
-        QTest::newRow("15 pixels, 11 points") << PixelFont("DejaVu Sans", 15) << false;
-        QTest::newRow("16 pixels, 12 points") << PixelFont("DejaVu Sans", 16) << true;
+        QTest::newRow("15 pixels, 11 points") << LayoutFont("DejaVu Sans", 15) << false;
+        QTest::newRow("16 pixels, 12 points") << LayoutFont("DejaVu Sans", 16) << true;
     }
 
     void RaisedAddsAShadowFromTwelvePoints() {
@@ -201,7 +201,7 @@ private slots:
         QVERIFY(
             Bounds(PixelsOf(plain, Ink)).adjusted(-2, -2, 2, 2).contains(Bounds(PixelsOf(outlined, Ink))));
 
-        label.setFont(PixelFont("MS Sans Serif", 20));
+        label.setFont(LayoutFont("MS Sans Serif", 20));
         label.setStyle(TdxfLabel::dxfNormal);
         const QImage rasterPlain = Rendered(label);
         label.setStyle(TdxfLabel::dxfOutLine);
@@ -221,7 +221,7 @@ private slots:
         QVERIFY(blue.size() > PlainText().size() / 2);
         QVERIFY(text.adjusted(-1, -1, 1, 1).contains(Bounds(blue)));
 
-        label.setFont(PixelFont("MS Sans Serif", 20));
+        label.setFont(LayoutFont("MS Sans Serif", 20));
         const QImage raster = Rendered(label);
         label.setGlyph(QImage());
         QCOMPARE(raster, Rendered(label));
@@ -246,9 +246,9 @@ private slots:
         QFETCH(int, stored);
         QFETCH(bool, message);
         TdxfLabel label;
-        label.setFont(PixelFont("DejaVu Sans", 20));
+        label.setFont(LayoutFont("DejaVu Sans", 20));
         label.setAngle(10);
-        label.setFont(PixelFont(family, 20));
+        label.setFont(LayoutFont(family, 20));
         // Answers the message box when its loop runs; destroyed with `answerer` if none shows.
         QObject answerer;
         QString shown;
@@ -265,10 +265,10 @@ private slots:
 
     void KeepsItsOwnFontOnAParent() {
         QWidget parent;
-        parent.setFont(PixelFont("Arial", 20, true));
+        parent.setFont(LayoutFont("Arial", 20, true));
         TdxfLabel label(&parent);
-        parent.setFont(PixelFont("Times New Roman", 30, false, true));
-        QCOMPARE(label.font(), ControlSet::DefaultFont());
+        parent.setFont(LayoutFont("Times New Roman", 30, false, true));
+        QCOMPARE(label.font(), DefaultLayoutFont());
         QVERIFY(!label.font().bold());
         QVERIFY(!label.font().italic());
     }

@@ -1,6 +1,5 @@
 #include "ColorPrinting.h"
 #include "WidgetPictures.h"
-#include "controls/ControlSet.h"
 #include "controls/GdiCanvas.h"
 #include "controls/dxfTimer.h"
 
@@ -15,15 +14,13 @@ TColor PixelColor(const QImage& image, int x, int y) {
     return TColor::FromRgb(qRed(pixel), qGreen(pixel), qBlue(pixel));
 }
 
-using ControlSet::PixelFont;
-
 // The main window's clock: 143 x 36, black face, lime indicator in bold 24-pixel "MS Sans Serif".
 void MakeMainClock(TdxfTimer& timer) {
     timer.resize(143, 36);
     timer.setDisplayStyle(TdxfTimer::tsIndicator);
     timer.setBorderWidth(1);
     timer.setColor(clBlack);
-    timer.setFont(PixelFont("MS Sans Serif", 24, true));
+    timer.setFont(LayoutFont("MS Sans Serif", 24, true));
     timer.setFontColor(clLime);
 }
 
@@ -35,7 +32,7 @@ void MakeBare(TdxfTimer& timer, QSize size) {
 }
 
 // Lime digits on black in bold 40-pixel DejaVu Sans, the inner rectangle the whole control.
-const QFont IndicatorFont = PixelFont("DejaVu Sans", 40, true);
+const QFont IndicatorFont = LayoutFont("DejaVu Sans", 40, true);
 
 QImage Indicator(QSize size, const QString& format, int count) {
     TdxfTimer timer;
@@ -230,7 +227,7 @@ private slots:
         const auto drum = [&](const QString& previous, int shownSeconds, int drumStep) {
             TdxfTimer timer;
             MakeBare(timer, QSize(120, 40));
-            timer.setFont(PixelFont("DejaVu Sans", 20));
+            timer.setFont(LayoutFont("DejaVu Sans", 20));
             timer.setFontColor(clRed);
             timer.setDisplayFormat("ss");
             timer.setEndMin(1);
@@ -351,7 +348,7 @@ private slots:
         const auto picture = [&](TdxfTimer::TBorderStyle border) {
             TdxfTimer timer;
             MakeBare(timer, size);
-            timer.setFont(PixelFont("DejaVu Sans", fontPixels));
+            timer.setFont(LayoutFont("DejaVu Sans", fontPixels));
             timer.setEndMin(1);
             timer.setDisplayStyle(TdxfTimer::TdxfTimerStyle(style));
             timer.setElapsedSeconds(20);
@@ -401,7 +398,7 @@ private slots:
         timer.setBorderWidth(15);
         timer.setColor(clBlack);
         timer.setFontColor(clLime);
-        timer.setFont(PixelFont("DejaVu Sans", 20, true));
+        timer.setFont(LayoutFont("DejaVu Sans", 20, true));
         timer.setElapsedSeconds(8 * 3600 + 88 * 60 + 8);
         QVERIFY(!PixelsOf(Rendered(timer), clLime, QRect(16, 16, 38, 8)).isEmpty());
     }

@@ -4,9 +4,9 @@
 #include "TempDir.h"
 #include "WidgetPictures.h"
 #include "controls/ColorButton.h"
-#include "controls/ControlSet.h"
 #include "controls/dxfCheckBox.h"
 #include "controls/dxfLabel.h"
+#include "platform/Fonts.h"
 
 #include <QApplication>
 #include <QFile>
@@ -215,10 +215,10 @@ TEST(RenderToolProperties, PicturePropertiesLoadFiles) {
 
 TEST(RenderToolProperties, RefusedTurnLeavesTheLabelUnturned) {
     TdxfLabel label;
-    label.setFont(ControlSet::PixelFont("MS Sans Serif", 24));
+    label.setFont(LayoutFont("MS Sans Serif", 24));
     EXPECT_TRUE(ApplyProperty(label, "Angle", "90"));
     EXPECT_EQ(label.Angle(), 0);
-    label.setFont(ControlSet::PixelFont("Arial", 24));
+    label.setFont(LayoutFont("Arial", 24));
     EXPECT_FALSE(ApplyProperty(label, "Angle", "90"));
     EXPECT_EQ(label.Angle(), 90);
 }
@@ -435,7 +435,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QApplication::setFont(ControlSet::DefaultFont());
+    QApplication::setFont(DefaultLayoutFont());
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

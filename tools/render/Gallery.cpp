@@ -2,11 +2,11 @@
 
 #include "RenderTool.h"
 #include "controls/ColorButton.h"
-#include "controls/ControlSet.h"
 #include "controls/dxfCheckBox.h"
 #include "controls/dxfGroupBox.h"
 #include "controls/dxfLabel.h"
 #include "controls/dxfTimer.h"
+#include "platform/Fonts.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -20,8 +20,6 @@
 #include <algorithm>
 
 namespace {
-
-using ControlSet::PixelFont;
 
 // Every value of an enumeration with its name, in the order declared.
 template <typename Enum>
@@ -88,14 +86,14 @@ void AddTimers(QList<GalleryLook>& looks) {
         timer.setDisplayStyle(TdxfTimer::tsIndicator);
         timer.setBorderWidth(1);
         timer.setColor(clBlack);
-        timer.setFont(PixelFont("MS Sans Serif", 24, true));
+        timer.setFont(LayoutFont("MS Sans Serif", 24, true));
         timer.setFontColor(clLime);
     });
     const auto drum = [](TdxfTimer& timer, TColor color, TColor fontColor) {
         timer.resize(150, 34);
         timer.setDisplayStyle(TdxfTimer::tsRevolvingDrum);
         timer.setColor(color);
-        timer.setFont(PixelFont("Arial", 20, true));
+        timer.setFont(LayoutFont("Arial", 20, true));
         timer.setFontColor(fontColor);
     };
     Add<TdxfTimer>(looks, "tsRevolvingDrum", [drum](TdxfTimer& timer) { drum(timer, clNavy, clWhite); });
@@ -168,7 +166,7 @@ void AddCheckBoxes(QList<GalleryLook>& looks) {
                 Add<TdxfCheckBox>(
                     looks, title,
                     [=](TdxfCheckBox& box) {
-                        box.setFont(PixelFont("MS Sans Serif", 11));
+                        box.setFont(LayoutFont("MS Sans Serif", 11));
                         box.setStyle(style);
                         box.setChecked(checked);
                         box.setEnabled(enabled);
@@ -181,7 +179,7 @@ void AddCheckBoxes(QList<GalleryLook>& looks) {
     Add<TdxfCheckBox>(
         looks, "taLeftJustify",
         [](TdxfCheckBox& box) {
-            box.setFont(PixelFont("Arial", 11, true));
+            box.setFont(LayoutFont("Arial", 11, true));
             box.setAlignment(TdxfCheckBox::taLeftJustify);
             box.setStyle(8);
             box.setChecked(true);
@@ -208,13 +206,13 @@ void AddCheckBoxes(QList<GalleryLook>& looks) {
 void AddLabels(QList<GalleryLook>& looks) {
     const auto base = [](TdxfLabel& label) {
         label.resize(236, 40);
-        label.setFont(PixelFont("Arial", 24, true));
+        label.setFont(LayoutFont("Arial", 24, true));
         label.setFontColor(clRed);
         label.setCaption("www.zadizara.ru");
     };
     Add<TdxfLabel>(looks, "адрес сайта", [](TdxfLabel& label) {
         label.resize(236, 22);
-        label.setFont(PixelFont("Arial", 19, true));
+        label.setFont(LayoutFont("Arial", 19, true));
         label.setFontColor(clRed);
         label.setCaption("www.zadizara.ru");
         label.Effect3D()->setDepth(1);
@@ -251,7 +249,7 @@ void AddLabels(QList<GalleryLook>& looks) {
     }
     Add<TdxfLabel>(looks, "буквы залиты рисунком", [base](TdxfLabel& label) {
         base(label);
-        label.setFont(PixelFont("Arial", 32, true));
+        label.setFont(LayoutFont("Arial", 32, true));
         label.setGlyph(SampleTile());
         label.Effect3D()->setDepth(2);
     });
@@ -260,7 +258,7 @@ void AddLabels(QList<GalleryLook>& looks) {
 void AddGroupBoxes(QList<GalleryLook>& looks) {
     const auto base = [](TdxfGroupBox& box) {
         box.resize(200, 120);
-        box.setFont(PixelFont("Arial", 16, false, true));
+        box.setFont(LayoutFont("Arial", 16, false, true));
         box.setColor(clBtnFace);
         box.setCaption("  Вопрос №");
         box.setShadowSize(1);
@@ -292,7 +290,7 @@ void AddGroupBoxes(QList<GalleryLook>& looks) {
     });
     Add<TdxfGroupBox>(looks, "растровый шрифт сбоку", [base](TdxfGroupBox& box) {
         base(box);
-        box.setFont(PixelFont("MS Sans Serif", 16, true));
+        box.setFont(LayoutFont("MS Sans Serif", 16, true));
         box.setAlignment(TdxfGroupBox::alLeftCenter);
     });
     Add<TdxfGroupBox>(looks, "без заголовка", [base](TdxfGroupBox& box) {

@@ -1,11 +1,11 @@
 #include "RenderTool.h"
 
 #include "controls/ColorButton.h"
-#include "controls/ControlSet.h"
 #include "controls/dxfCheckBox.h"
 #include "controls/dxfGroupBox.h"
 #include "controls/dxfLabel.h"
 #include "controls/dxfTimer.h"
+#include "platform/Fonts.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -65,7 +65,7 @@ std::variant<FontSpec, QString> ParseFont(const QString& text) {
         return QStringLiteral(
                    "шрифт задаётся как \"Семейство,ПИКСЕЛИ[,bold][,italic][,underline][,ЦВЕТ]\": %1")
             .arg(text);
-    FontSpec spec{ControlSet::PixelFont(family, pixels), std::nullopt};
+    FontSpec spec{LayoutFont(family, pixels), std::nullopt};
     for (qsizetype i = 2; i < parts.size(); ++i) {
         const QString part = parts[i].trimmed();
         if (part.compare(u"bold", Qt::CaseInsensitive) == 0)

@@ -1,6 +1,7 @@
 #include "Gallery.h"
 #include "RenderTool.h"
 #include "controls/ControlSet.h"
+#include "platform/Fonts.h"
 
 #include <QApplication>
 #include <QTextStream>
@@ -22,7 +23,9 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
 
     QApplication app(argc, argv);
-    QApplication::setFont(ControlSet::DefaultFont());
+    // The program's own font substitutes, so the pictures show what the windows show.
+    InstallFontSubstitutes();
+    QApplication::setFont(DefaultLayoutFont());
     const ControlSetScope controlSet;
     QString message;
     const int status = request.gallery ? RunGallery(request, message) : RenderToPng(request, message);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controls/Color.h"
-#include "controls/ControlSet.h"
+#include "platform/Fonts.h"
 
 #include <QImage>
 #include <QList>
@@ -23,5 +23,3 @@ QRect Bounds(const QList<QPoint>& points);
 
 // Every point moved by `offset`.
 QList<QPoint> Moved(const QList<QPoint>& points, QPoint offset);
-
-using ControlSet::PixelFont;
