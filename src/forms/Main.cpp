@@ -26,7 +26,15 @@ TMainForm::TMainForm(QWidget* parent)
     setFixedSize(792, 479);
     setFont(LayoutFont(QStringLiteral("MS Sans Serif"), 16, true));
     tiMainTimer->setFont(LayoutFont(QStringLiteral("MS Sans Serif"), 24, true));
+    aHelpSystem.setText(QStringLiteral("Справка"));
+    aHelpSystem.setShortcut(Qt::Key_F1);
+    addAction(&aHelpSystem);
+    connect(&aHelpSystem, &QAction::triggered, this, &TMainForm::btnHelpClick);
     FormCreate();
+}
+
+void TMainForm::btnHelpClick() {
+    Application().HelpCommand(HELP_FINDER, 0);
 }
 
 void TMainForm::FormCreate() {

@@ -2,6 +2,7 @@
 
 #include "ui_Main.h"
 
+#include <QAction>
 #include <QWidget>
 
 // The program's title: the word "Тест" and the subject in ASCII double quotes.
@@ -15,6 +16,8 @@ class TMainForm : public QWidget, public Ui::TMainForm {
 public:
     explicit TMainForm(QWidget* parent = nullptr);
 
+    QAction aHelpSystem;
+
 signals:
     // The close was accepted: the identity is written and the shared state released.
     void Closed();
@@ -24,6 +27,7 @@ protected:
 
 private:
     void FormCreate();
+    void btnHelpClick();
     bool LoadQuestionBank();
     bool FormCloseQuery();
     void FormClose();

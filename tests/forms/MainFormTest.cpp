@@ -1,3 +1,4 @@
+#include "RecordingHelpSystem.h"
 #include "StartUpEnvironment.h"
 #include "forms/Main.h"
 
@@ -76,6 +77,19 @@ private slots:
         QCOMPARE(stored.value("SecondName").toString(), QStringLiteral("Петров"));
         QCOMPARE(stored.value("FirstName").toString(), QStringLiteral("Пётр"));
         QCOMPARE(stored.value("Patronymic").toString(), QString());
+    }
+
+    void f1OpensTheHelpContents() {
+        std::vector<HelpRequest> requests;
+        environment_->application.SetHelpSystem(std::make_unique<RecordingHelpSystem>(requests));
+        TMainForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QTest::keyClick(&form, Qt::Key_F1);
+        QCOMPARE(requests.size(), std::size_t(1));
+        QCOMPARE(requests[0].command, HELP_FINDER);
+        QCOMPARE(requests[0].data, 0);
+        QCOMPARE(requests[0].file, QString::fromStdString(Common.AppDir) + "Duzivir.hlp");
     }
 
 private:

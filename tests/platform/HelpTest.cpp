@@ -1,5 +1,6 @@
 #include "platform/Help.h"
 
+#include "RecordingHelpSystem.h"
 #include "TempDir.h"
 #include "engine/Common.h"
 
@@ -8,34 +9,13 @@
 #include <QtTest>
 #include <memory>
 
-namespace {
-
-struct HelpRequest {
-    QString file;
-    std::uint16_t command;
-    std::int32_t data;
-};
-
-class FakeHelpSystem : public IHelpSystem {
-public:
-    explicit FakeHelpSystem(std::vector<HelpRequest>& requests) : requests_(requests) {}
-    void Show(const QString& helpFile, std::uint16_t command, std::int32_t data) override {
-        requests_.push_back({helpFile, command, data});
-    }
-
-private:
-    std::vector<HelpRequest>& requests_;
-};
-
-} // namespace
-
 class HelpTest : public QObject {
     Q_OBJECT
 private slots:
     void init() {
         application_ = std::make_unique<TApplication>();
         requests_.clear();
-        application_->SetHelpSystem(std::make_unique<FakeHelpSystem>(requests_));
+        application_->SetHelpSystem(std::make_unique<RecordingHelpSystem>(requests_));
         Common.AppDir = "/opt/duzivir/";
     }
     void cleanup() { application_.reset(); }
