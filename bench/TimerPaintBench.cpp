@@ -1,5 +1,6 @@
 // One paint of the main window's clock (143 x 36, tsIndicator) and one drum tick (ten paints), each side by
 // side with a widget that only fills an image of the same size and copies it to its surface.
+#include "MainClock.h"
 #include "controls/ControlSet.h"
 #include "controls/dxfTimer.h"
 #include "platform/Fonts.h"
@@ -31,18 +32,10 @@ void Show(Widget& widget) {
     QApplication::processEvents();
 }
 
-void MakeMainClock(TdxfTimer& timer, TdxfTimer::TdxfTimerStyle style) {
-    timer.setFont(LayoutFont(QStringLiteral("MS Sans Serif"), 24, true));
-    timer.setFontColor(clLime);
-    timer.setColor(clBlack);
-    timer.setBorderWidth(1);
-    timer.setDisplayStyle(style);
-    Show(timer);
-}
-
 void MainClockPaint(benchmark::State& state) {
     TdxfTimer timer;
-    MakeMainClock(timer, TdxfTimer::tsIndicator);
+    MakeMainClock(timer);
+    Show(timer);
     timer.setElapsedSeconds(8 * 3600 + 58 * 60 + 48);
     for (auto _ : state)
         timer.repaint();
@@ -60,6 +53,7 @@ BENCHMARK(PlainPaint);
 void DrumTick(benchmark::State& state) {
     TdxfTimer timer;
     MakeMainClock(timer, TdxfTimer::tsRevolvingDrum);
+    Show(timer);
     int seconds = 0;
     for (auto _ : state) {
         timer.setElapsedSeconds(++seconds);

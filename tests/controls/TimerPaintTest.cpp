@@ -1,4 +1,5 @@
 #include "ColorPrinting.h"
+#include "MainClock.h"
 #include "WidgetPictures.h"
 #include "controls/GdiCanvas.h"
 #include "controls/dxfTimer.h"
@@ -12,16 +13,6 @@ namespace {
 TColor PixelColor(const QImage& image, int x, int y) {
     const QRgb pixel = image.pixel(x, y);
     return TColor::FromRgb(qRed(pixel), qGreen(pixel), qBlue(pixel));
-}
-
-// The main window's clock: 143 x 36, black face, lime indicator in bold 24-pixel "MS Sans Serif".
-void MakeMainClock(TdxfTimer& timer) {
-    timer.resize(143, 36);
-    timer.setDisplayStyle(TdxfTimer::tsIndicator);
-    timer.setBorderWidth(1);
-    timer.setColor(clBlack);
-    timer.setFont(LayoutFont("MS Sans Serif", 24, true));
-    timer.setFontColor(clLime);
 }
 
 // A bare face: no bevels, no border, so the inner rectangle is the whole control.
