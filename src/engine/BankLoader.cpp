@@ -71,26 +71,26 @@ BankLoadResult ParseBank(std::span<unsigned char> scrambled, TQuestionBank& bank
     if (report)
         *report = {};
     if (scrambled.empty())
-        return Failure(BankLoadError::Empty, "файл пуст");
+        return Failure(BankLoadError::Empty, "Файл пуст");
 
     ScrambleBytes(scrambled);
     const std::string_view plain(reinterpret_cast<const char*>(scrambled.data()), scrambled.size());
 
     const std::size_t headerEnd = plain.find(char(BankSeparator));
     if (headerEnd == std::string_view::npos)
-        return Failure(BankLoadError::NoSeparator, "в файле нет ни одного разделителя полей «@»");
+        return Failure(BankLoadError::NoSeparator, "В файле нет ни одного разделителя полей «@»");
     const std::string_view header = plain.substr(0, headerEnd);
     const std::optional<std::int32_t> headerCount = HeaderToInt(header);
     if (!headerCount)
         return Failure(BankLoadError::HeaderNotInteger,
-                       "заголовок " + Quoted(header) + " не является целым числом");
+                       "Заголовок " + Quoted(header) + " не является целым числом");
     if (*headerCount < 0)
-        return Failure(BankLoadError::NegativeCount, "число вопросов в заголовке отрицательно");
+        return Failure(BankLoadError::NegativeCount, "Число вопросов в заголовке отрицательно");
     if (*headerCount == 0)
-        return Failure(BankLoadError::ZeroCount, "число вопросов в заголовке равно нулю");
+        return Failure(BankLoadError::ZeroCount, "Число вопросов в заголовке равно нулю");
     if (*headerCount > MaxBankQuestions)
         return Failure(BankLoadError::TooManyQuestions,
-                       "число вопросов в заголовке больше " + std::to_string(MaxBankQuestions));
+                       "Число вопросов в заголовке больше " + std::to_string(MaxBankQuestions));
 
     TQuestionBank records;
     try {
@@ -98,7 +98,7 @@ BankLoadResult ParseBank(std::span<unsigned char> scrambled, TQuestionBank& bank
         if (report)
             report->marksPerRecord.assign(records.size(), 0);
     } catch (const std::bad_alloc&) {
-        return Failure(BankLoadError::OutOfMemory, "не хватает памяти для вопросов");
+        return Failure(BankLoadError::OutOfMemory, "Не хватает памяти для вопросов");
     }
 
     // Field scan: a question, then five answers, again and again. Fields past the last
@@ -140,7 +140,7 @@ BankLoadResult ParseBank(std::span<unsigned char> scrambled, TQuestionBank& bank
             }
         }
     } catch (const std::bad_alloc&) {
-        return Failure(BankLoadError::OutOfMemory, "не хватает памяти для текстов вопросов");
+        return Failure(BankLoadError::OutOfMemory, "Не хватает памяти для текстов вопросов");
     }
 
     if (report) {
@@ -161,28 +161,28 @@ BankLoadResult LoadBank(const std::string& path, TQuestionBank& bank, std::int32
 
     std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
     if (!file)
-        return Failure(BankLoadError::CannotOpen, "файл не найден или не открывается: " + path);
+        return Failure(BankLoadError::CannotOpen, "Файл не найден или не открывается: " + path);
     std::error_code status;
     if (!std::filesystem::is_regular_file(path, status))
-        return Failure(BankLoadError::CannotOpen, "это не обычный файл: " + path);
+        return Failure(BankLoadError::CannotOpen, "Это не обычный файл: " + path);
     if (std::fseek(file.get(), 0, SEEK_END) != 0)
-        return Failure(BankLoadError::CannotRead, "не удаётся узнать размер файла");
+        return Failure(BankLoadError::CannotRead, "Не удаётся узнать размер файла");
     const long size = std::ftell(file.get());
     if (size < 0 || std::fseek(file.get(), 0, SEEK_SET) != 0)
-        return Failure(BankLoadError::CannotRead, "не удаётся узнать размер файла");
+        return Failure(BankLoadError::CannotRead, "Не удаётся узнать размер файла");
     if (size == 0)
-        return Failure(BankLoadError::Empty, "файл пуст");
+        return Failure(BankLoadError::Empty, "Файл пуст");
     if (size > MaxBankFileBytes)
-        return Failure(BankLoadError::TooLarge, "файл больше " + std::to_string(MaxBankFileBytes) + " байт");
+        return Failure(BankLoadError::TooLarge, "Файл больше " + std::to_string(MaxBankFileBytes) + " байт");
 
     std::unique_ptr<unsigned char[]> buffer;
     try {
         buffer.reset(new unsigned char[static_cast<std::size_t>(size)]);
     } catch (const std::bad_alloc&) {
-        return Failure(BankLoadError::OutOfMemory, "не хватает памяти, чтобы прочитать файл");
+        return Failure(BankLoadError::OutOfMemory, "Не хватает памяти, чтобы прочитать файл");
     }
     if (std::fread(buffer.get(), 1, static_cast<std::size_t>(size), file.get()) != std::size_t(size))
-        return Failure(BankLoadError::CannotRead, "файл прочитан не полностью");
+        return Failure(BankLoadError::CannotRead, "Файл прочитан не полностью");
     file.reset();
 
     return ParseBank({buffer.get(), static_cast<std::size_t>(size)}, bank, count, report);
