@@ -2,9 +2,9 @@
 // the windows use it (its compose on OffscreenBitmap and the copy to the target).
 #include "controls/ColorButton.h"
 #include "controls/ControlSet.h"
-#include "controls/dxfCheckBox.h"
-#include "controls/dxfGroupBox.h"
-#include "controls/dxfLabel.h"
+#include "controls/DxfCheckBox.h"
+#include "controls/DxfGroupBox.h"
+#include "controls/DxfLabel.h"
 #include "platform/Fonts.h"
 
 #include <QApplication>

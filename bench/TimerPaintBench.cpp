@@ -2,7 +2,7 @@
 // side with a widget that only fills an image of the same size and copies it to its surface.
 #include "MainClock.h"
 #include "controls/ControlSet.h"
-#include "controls/dxfTimer.h"
+#include "controls/DxfTimer.h"
 #include "platform/Fonts.h"
 
 #include <QApplication>

@@ -2,6 +2,7 @@
 
 #include "controls/ControlSet.h"
 #include "engine/Common.h"
+#include "engine/RandomGenerator.h"
 #include "forms/Logo.h"
 #include "platform/Application.h"
 #include "platform/Fonts.h"
@@ -23,13 +24,15 @@ int main(int argc, char* argv[]) {
     const ControlSetScope controlSet;
     TApplication application;
 
-    TMainForm mainForm;
-    if (Common.Terminating)
+    TCommon common;
+    RandomGenerator random;
+    TMainForm mainForm(common, random);
+    if (common.Terminating)
         return EXIT_FAILURE;
 
     mainForm.setEnabled(false);
     {
-        TLogoForm logo;
+        TLogoForm logo(common.SplashInterval);
         logo.exec();
     }
     mainForm.setEnabled(true);

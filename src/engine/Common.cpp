@@ -2,8 +2,6 @@
 
 #include <cmath>
 
-TCommon Common;
-
 double Round2(long double x) {
     return static_cast<double>(std::trunc((x + 0.005L) * 100) / 100);
 }

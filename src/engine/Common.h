@@ -15,7 +15,7 @@ public:
     std::string Patronymic;
 };
 
-// State shared by all windows; one instance per process (`Common`).
+// State shared by the windows and the test pass; the program's entry owns the one instance.
 struct TCommon {
     std::unique_ptr<TUserInfo> UserInfo;
     TQuestionBank QuestionBank;
@@ -29,8 +29,6 @@ struct TCommon {
     double RightPercent = 0;
     double TestDuration = 0; // time of day: fraction of a day
 };
-
-extern TCommon Common;
 
 // Rounds a non-negative value to two decimals, halves up, in extended precision.
 double Round2(long double x);

@@ -16,8 +16,3 @@ std::int32_t RandomGenerator::Draw(std::int32_t range) {
     } while (value > limit);
     return static_cast<std::int32_t>(value % n);
 }
-
-RandomGenerator& ProcessRandom() {
-    static RandomGenerator generator;
-    return generator;
-}

@@ -18,6 +18,3 @@ public:
 private:
     std::mt19937_64 engine_;
 };
-
-// The process's generator.
-RandomGenerator& ProcessRandom();

@@ -2,17 +2,7 @@
 
 #include "Common.h"
 #include "RandomGenerator.h"
-
-// What the pass needs of the stopwatch that times it.
-class IStopwatch {
-public:
-    virtual ~IStopwatch() = default;
-    virtual void Reset() = 0;
-    virtual void Start() = 0;
-    virtual void Stop() = 0;
-    // Seconds counted, as a time of day (fraction of a day).
-    virtual double ElapsedTime() const = 0;
-};
+#include "Stopwatch.h"
 
 // One pass through the bank, on the shared state. The window shows and hides; the pass counts.
 class TestPass {

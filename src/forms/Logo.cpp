@@ -1,6 +1,5 @@
 #include "Logo.h"
 
-#include "engine/Common.h"
 #include "platform/Application.h"
 #include "platform/Jpeg.h"
 #include "platform/Window.h"
@@ -9,7 +8,8 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 
-TLogoForm::TLogoForm(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+TLogoForm::TLogoForm(int interval, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), interval_(interval) {
     setupUi(this);
     setFixedSize(801, 600);
     setWindowTitle(Application().Title);
@@ -29,7 +29,7 @@ void TLogoForm::showEvent(QShowEvent* event) {
 
 void TLogoForm::FormShow() {
     CentreOnScreen(*this);
-    tiCloseLogoForm.start(Common.SplashInterval);
+    tiCloseLogoForm.start(interval_);
 }
 
 void TLogoForm::closeEvent(QCloseEvent* event) {

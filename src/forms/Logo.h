@@ -5,12 +5,12 @@
 #include <QDialog>
 #include <QTimer>
 
-// The splash window: the picture, shown modally until the timer fires (Common.SplashInterval),
+// The splash window: the picture, shown modally until the timer fires (after `interval` ms),
 // the picture is clicked or Enter is pressed with any modifiers.
 class TLogoForm : public QDialog, public Ui::TLogoForm {
     Q_OBJECT
 public:
-    explicit TLogoForm(QWidget* parent = nullptr);
+    explicit TLogoForm(int interval, QWidget* parent = nullptr);
 
     QTimer tiCloseLogoForm;
 
@@ -21,6 +21,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    int interval_;
     void FormShow();
     void FormClose();
 };

@@ -19,9 +19,10 @@ constexpr char BankFileName[] = "Durevozu.rus";
 constexpr int SplashMilliseconds = 5000;
 } // namespace
 
-TMainForm::TMainForm(QWidget* parent)
+TMainForm::TMainForm(TCommon& common, RandomGenerator& random, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      common_(common), random_(random) {
     setupUi(this);
     setFixedSize(792, 479);
     setFont(LayoutFont(QStringLiteral("MS Sans Serif"), 16, true));
@@ -38,35 +39,37 @@ void TMainForm::btnHelpClick() {
 }
 
 void TMainForm::FormCreate() {
-    ProcessRandom().Randomize();
+    random_.Randomize();
     Application().Title = TitleText;
     setWindowTitle(TitleText);
     tiMainTimer->setToolTip(QStringLiteral("Длительность тестирования"));
-    Common.QuestionIndex = 0;
-    Common.AppDir = RunningAppDir().toStdString();
-    Application().OnHelp = HelpHook;
-    Application().HelpFile = QString::fromStdString(Common.AppDir) + HelpFileName;
-    Common.Terminating = false;
+    common_.QuestionIndex = 0;
+    common_.AppDir = RunningAppDir().toStdString();
+    Application().OnHelp = [this](std::uint16_t command, std::int32_t data, bool& callHelp) {
+        return HelpHook(QString::fromStdString(common_.AppDir), command, data, callHelp);
+    };
+    Application().HelpFile = QString::fromStdString(common_.AppDir) + HelpFileName;
+    common_.Terminating = false;
     if (!LoadQuestionBank())
         return;
-    Common.UserInfo = std::make_unique<TUserInfo>();
-    Common.SplashInterval = SplashMilliseconds;
-    ReadIdentity(*Common.UserInfo);
+    common_.UserInfo = std::make_unique<TUserInfo>();
+    common_.SplashInterval = SplashMilliseconds;
+    ReadIdentity(*common_.UserInfo);
     CentreOnScreen(*this);
 }
 
 bool TMainForm::LoadQuestionBank() {
-    const std::string path = Common.AppDir + BankFileName;
+    const std::string path = common_.AppDir + BankFileName;
     if (!QFileInfo(QString::fromStdString(path)).isFile()) {
-        Common.Terminating = true;
+        common_.Terminating = true;
         ShowError(QStringLiteral("Ошибка запуска программы"),
                   QStringLiteral("В текущем каталоге отсутствует файл базы вопросов: %1").arg(BankFileName));
         return false;
     }
-    if (!LoadBank(path, Common.QuestionBank, Common.QuestionCount).ok()) {
+    if (!LoadBank(path, common_.QuestionBank, common_.QuestionCount).ok()) {
         ShowError(QStringLiteral("Ошибка загрузка базы вопросов."),
                   QStringLiteral("База вопросов отсутствует или повреждена."));
-        Common.Terminating = true;
+        common_.Terminating = true;
         return false;
     }
     return true;
@@ -84,12 +87,12 @@ void TMainForm::closeEvent(QCloseEvent* event) {
 
 bool TMainForm::FormCloseQuery() {
     // No pass runs yet, so there is nothing to break off: every close is accepted.
-    if (Common.UserInfo)
-        WriteIdentity(*Common.UserInfo);
+    if (common_.UserInfo)
+        WriteIdentity(*common_.UserInfo);
     return true;
 }
 
 void TMainForm::FormClose() {
-    Common.QuestionBank = TQuestionBank();
-    Common.UserInfo.reset();
+    common_.QuestionBank = TQuestionBank();
+    common_.UserInfo.reset();
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Common.h"
+#include "engine/RandomGenerator.h"
 #include "ui_Main.h"
 
 #include <QAction>
@@ -9,12 +11,12 @@
 inline const QString TitleText = QStringLiteral("Тест \"Ravezedi\"");
 
 // The main window. Creating it runs the start-up step: on a missing or damaged bank the error has
-// been shown and Common.Terminating is set when the constructor returns; the window must then be
+// been shown and common.Terminating is set when the constructor returns; the window must then be
 // destroyed unshown.
 class TMainForm : public QWidget, public Ui::TMainForm {
     Q_OBJECT
 public:
-    explicit TMainForm(QWidget* parent = nullptr);
+    TMainForm(TCommon& common, RandomGenerator& random, QWidget* parent = nullptr);
 
     QAction aHelpSystem;
 
@@ -31,4 +33,7 @@ private:
     bool LoadQuestionBank();
     bool FormCloseQuery();
     void FormClose();
+
+    TCommon& common_;
+    RandomGenerator& random_;
 };

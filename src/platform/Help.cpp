@@ -1,18 +1,16 @@
 #include "Help.h"
 
-#include "engine/Common.h"
-
 #include <QFileInfo>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
 #include <new>
 
-bool HelpHook(std::uint16_t command, std::int32_t data, bool& callHelp) {
+bool HelpHook(const QString& appDir, std::uint16_t command, std::int32_t data, bool& callHelp) {
     try {
         TApplication& application = Application();
         if ((command == HELP_CONTEXT && data >= 500 && data <= 1000) || command == HELP_FINDER) {
-            application.HelpFile = QString::fromStdString(Common.AppDir) + HelpFileName;
+            application.HelpFile = appDir + HelpFileName;
             callHelp = true;
         } else {
             application.HelpFile.clear();

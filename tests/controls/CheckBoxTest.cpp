@@ -1,8 +1,8 @@
 #include "ColorPrinting.h"
 #include "WidgetPictures.h"
 #include "controls/ColorButton.h"
+#include "controls/DxfCheckBox.h"
 #include "controls/GdiCanvas.h"
-#include "controls/dxfCheckBox.h"
 
 #include <QLineEdit>
 #include <QSignalSpy>

@@ -2,8 +2,8 @@
 
 #include "ColorPrinting.h"
 #include "WidgetPictures.h"
+#include "controls/DxfCheckBox.h"
 #include "controls/GdiCanvas.h"
-#include "controls/dxfCheckBox.h"
 
 #include <QSignalSpy>
 #include <QTest>

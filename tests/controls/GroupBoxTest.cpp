@@ -1,7 +1,7 @@
 #include "ColorPrinting.h"
 #include "WidgetPictures.h"
+#include "controls/DxfGroupBox.h"
 #include "controls/GdiCanvas.h"
-#include "controls/dxfGroupBox.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
 #include "ColorPrinting.h"
 #include "WidgetPictures.h"
-#include "controls/dxfGroupBox.h"
-#include "controls/dxfLabel.h"
+#include "controls/DxfGroupBox.h"
+#include "controls/DxfLabel.h"
 
 #include <QMessageBox>
 #include <QTest>

@@ -1,8 +1,8 @@
 #include "ColorPrinting.h"
 #include "MainClock.h"
 #include "WidgetPictures.h"
+#include "controls/DxfTimer.h"
 #include "controls/GdiCanvas.h"
-#include "controls/dxfTimer.h"
 
 #include <QTest>
 #include <bitset>

@@ -1,6 +1,7 @@
 #include "FakeClock.h"
 #include "controls/ControlSet.h"
-#include "controls/dxfTimer.h"
+#include "controls/DxfTimer.h"
+#include "engine/Common.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -167,16 +168,6 @@ private slots:
         t.clock.Advance(2000);
         QTRY_COMPARE_WITH_TIMEOUT(t.timer.ElapsedSeconds(), 2, 2000);
         t.timer.Stop();
-    }
-
-    void WorksAsTheStopwatchOfATestPass() {
-        ClockedTimer t;
-        IStopwatch& stopwatch = t.timer;
-        stopwatch.Reset();
-        stopwatch.Start();
-        t.TickAt(QTime(13, 2, 3));
-        stopwatch.Stop();
-        QCOMPARE(stopwatch.ElapsedTime(), EncodeTime(1, 2, 3));
     }
 
     void ElapsedTime_data() {

@@ -1,6 +1,5 @@
 #include "forms/Logo.h"
 
-#include "engine/Common.h"
 #include "platform/Application.h"
 
 #include <QElapsedTimer>
@@ -13,12 +12,11 @@ private slots:
     void init() {
         application_ = std::make_unique<TApplication>();
         application_->Title = QStringLiteral("Тест \"Ravezedi\"");
-        Common.SplashInterval = 5000;
     }
     void cleanup() { application_.reset(); }
 
     void layout() {
-        TLogoForm logo;
+        TLogoForm logo(5000);
         logo.show();
         QVERIFY(logo.windowFlags().testFlag(Qt::FramelessWindowHint));
         QCOMPARE(logo.size(), QSize(801, 600));
@@ -32,7 +30,7 @@ private slots:
     }
 
     void timerRunsForTheSplashIntervalOnceShown() {
-        TLogoForm logo;
+        TLogoForm logo(5000);
         QVERIFY(!logo.tiCloseLogoForm.isActive());
         logo.show();
         QVERIFY(logo.tiCloseLogoForm.isActive());
@@ -42,8 +40,7 @@ private slots:
     }
 
     void timerEndsTheModalShowing() {
-        Common.SplashInterval = 30;
-        TLogoForm logo;
+        TLogoForm logo(30);
         QElapsedTimer clock;
         clock.start();
         logo.exec();
@@ -65,7 +62,7 @@ private slots:
     void enterClosesWithAnyModifiers() {
         QFETCH(int, key);
         QFETCH(int, modifiers);
-        TLogoForm logo;
+        TLogoForm logo(5000);
         logo.show();
         QTest::keyClick(&logo, Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QVERIFY(!logo.isVisible());
@@ -81,14 +78,14 @@ private slots:
     }
     void otherKeysDoNotClose() {
         QFETCH(int, key);
-        TLogoForm logo;
+        TLogoForm logo(5000);
         logo.show();
         QTest::keyClick(&logo, Qt::Key(key));
         QVERIFY(logo.isVisible());
     }
 
     void clickOnThePictureCloses() {
-        TLogoForm logo;
+        TLogoForm logo(5000);
         logo.show();
         QTest::mouseClick(logo.LogoImage, Qt::RightButton, {}, QPoint(400, 300));
         QVERIFY(logo.isVisible());

@@ -15,16 +15,16 @@ class MainFormTest : public QObject {
 private slots:
     void init() {
         environment_ = std::make_unique<StartUpEnvironment>();
-        Common.QuestionIndex = 7;
-        Common.Terminating = true;
+        environment_->common.QuestionIndex = 7;
+        environment_->common.Terminating = true;
     }
     void cleanup() { environment_.reset(); }
 
     void creationPreparesTheSharedState() {
         environment_->sandbox.WriteMachineFile(
             "[General]\nFirstName=Иван\nSecondName=Иванов\nPatronymic=Иванович\n");
-        TMainForm form;
-        QVERIFY(!Common.Terminating);
+        TMainForm form(environment_->common, environment_->random);
+        QVERIFY(!environment_->common.Terminating);
         QVERIFY(!form.isVisible());
         QCOMPARE(form.windowTitle(), QStringLiteral("Тест \"Ravezedi\""));
         QCOMPARE(environment_->application.Title, QStringLiteral("Тест \"Ravezedi\""));
@@ -41,19 +41,20 @@ private slots:
         QVERIFY(form.tiMainTimer->font().bold());
         QVERIFY(!form.tiMainTimer->Running());
         QCOMPARE(form.tiMainTimer->DisplayText(), QStringLiteral("00:00:00"));
-        QCOMPARE(Common.QuestionIndex, 0);
-        QCOMPARE(Common.SplashInterval, 5000);
+        QCOMPARE(environment_->common.QuestionIndex, 0);
+        QCOMPARE(environment_->common.SplashInterval, 5000);
 
         const QString appDir = QCoreApplication::applicationDirPath() + QDir::separator();
-        QCOMPARE(QString::fromStdString(Common.AppDir), appDir);
+        QCOMPARE(QString::fromStdString(environment_->common.AppDir), appDir);
         QCOMPARE(environment_->application.HelpFile, appDir + QStringLiteral("Duzivir.hlp"));
-        QVERIFY(Common.QuestionCount > 0);
-        QCOMPARE(Common.QuestionBank.size(), std::size_t(Common.QuestionCount));
+        QVERIFY(environment_->common.QuestionCount > 0);
+        QCOMPARE(environment_->common.QuestionBank.size(), std::size_t(environment_->common.QuestionCount));
 
-        QVERIFY(Common.UserInfo);
-        QCOMPARE(QString::fromStdString(Common.UserInfo->SecondName), QStringLiteral("Иванов"));
-        QCOMPARE(QString::fromStdString(Common.UserInfo->FirstName), QStringLiteral("Иван"));
-        QCOMPARE(QString::fromStdString(Common.UserInfo->Patronymic), QStringLiteral("Иванович"));
+        QVERIFY(environment_->common.UserInfo);
+        QCOMPARE(QString::fromStdString(environment_->common.UserInfo->SecondName), QStringLiteral("Иванов"));
+        QCOMPARE(QString::fromStdString(environment_->common.UserInfo->FirstName), QStringLiteral("Иван"));
+        QCOMPARE(QString::fromStdString(environment_->common.UserInfo->Patronymic),
+                 QStringLiteral("Иванович"));
 
         // The help hook is installed: requests other than contents and context help are dropped.
         QVERIFY(!environment_->application.HelpCommand(HELP_QUIT, 0));
@@ -61,17 +62,17 @@ private slots:
     }
 
     void acceptedCloseWritesTheIdentityAndReleasesTheState() {
-        TMainForm form;
-        Common.UserInfo->SecondName = "Петров";
-        Common.UserInfo->FirstName = "Пётр";
+        TMainForm form(environment_->common, environment_->random);
+        environment_->common.UserInfo->SecondName = "Петров";
+        environment_->common.UserInfo->FirstName = "Пётр";
         QVERIFY(!QFile::exists(environment_->sandbox.MachineFile()));
         QSignalSpy closed(&form, &TMainForm::Closed);
         form.show();
         QVERIFY(form.close());
         QCOMPARE(closed.count(), 1);
-        QVERIFY(!Common.UserInfo);
-        QVERIFY(Common.QuestionBank.empty());
-        QCOMPARE(Common.QuestionBank.capacity(), std::size_t(0));
+        QVERIFY(!environment_->common.UserInfo);
+        QVERIFY(environment_->common.QuestionBank.empty());
+        QCOMPARE(environment_->common.QuestionBank.capacity(), std::size_t(0));
 
         const QSettings stored(environment_->sandbox.MachineFile(), QSettings::IniFormat);
         QCOMPARE(stored.value("SecondName").toString(), QStringLiteral("Петров"));
@@ -82,14 +83,14 @@ private slots:
     void f1OpensTheHelpContents() {
         std::vector<HelpRequest> requests;
         environment_->application.SetHelpSystem(std::make_unique<RecordingHelpSystem>(requests));
-        TMainForm form;
+        TMainForm form(environment_->common, environment_->random);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         QTest::keyClick(&form, Qt::Key_F1);
         QCOMPARE(requests.size(), std::size_t(1));
         QCOMPARE(requests[0].command, HELP_FINDER);
         QCOMPARE(requests[0].data, 0);
-        QCOMPARE(requests[0].file, QString::fromStdString(Common.AppDir) + "Duzivir.hlp");
+        QCOMPARE(requests[0].file, QString::fromStdString(environment_->common.AppDir) + "Duzivir.hlp");
     }
 
 private:

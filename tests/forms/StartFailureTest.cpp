@@ -74,16 +74,16 @@ private slots:
             }
         });
         closer.start(0);
-        TMainForm form;
+        TMainForm form(environment_->common, environment_->random);
         closer.stop();
 
         QCOMPARE(shown.size(), std::size_t(1));
         QCOMPARE(shown[0].caption, caption);
         QCOMPARE(shown[0].message, message);
-        QVERIFY(Common.Terminating);
-        QVERIFY(!Common.UserInfo);
-        QVERIFY(Common.QuestionBank.empty());
-        QCOMPARE(Common.SplashInterval, 0);
+        QVERIFY(environment_->common.Terminating);
+        QVERIFY(!environment_->common.UserInfo);
+        QVERIFY(environment_->common.QuestionBank.empty());
+        QCOMPARE(environment_->common.SplashInterval, 0);
         QVERIFY(!form.isVisible());
         QVERIFY(!QFile::exists(environment_->sandbox.MachineFile()));
         QVERIFY(!QFile::exists(environment_->sandbox.UserFile()));

@@ -2,7 +2,6 @@
 
 #include "RecordingHelpSystem.h"
 #include "TempDir.h"
-#include "engine/Common.h"
 
 #include <QScrollBar>
 #include <QTextBrowser>
@@ -16,7 +15,6 @@ private slots:
         application_ = std::make_unique<TApplication>();
         requests_.clear();
         application_->SetHelpSystem(std::make_unique<RecordingHelpSystem>(requests_));
-        Common.AppDir = "/opt/duzivir/";
     }
     void cleanup() { application_.reset(); }
 
@@ -41,7 +39,9 @@ private slots:
         QFETCH(int, command);
         QFETCH(int, data);
         QFETCH(bool, passes);
-        application_->OnHelp = HelpHook;
+        application_->OnHelp = [](std::uint16_t command, std::int32_t data, bool& callHelp) {
+            return HelpHook(QStringLiteral("/opt/duzivir/"), command, data, callHelp);
+        };
         application_->HelpFile = QStringLiteral("/somewhere/else.hlp");
 
         QCOMPARE(application_->HelpCommand(std::uint16_t(command), data), passes);
@@ -59,10 +59,10 @@ private slots:
 
     void hookReportsItsDecision() {
         bool callHelp = true;
-        QVERIFY(HelpHook(HELP_QUIT, 0, callHelp));
+        QVERIFY(HelpHook(QStringLiteral("/opt/duzivir/"), HELP_QUIT, 0, callHelp));
         QVERIFY(!callHelp);
         callHelp = false;
-        QVERIFY(HelpHook(HELP_FINDER, 0, callHelp));
+        QVERIFY(HelpHook(QStringLiteral("/opt/duzivir/"), HELP_FINDER, 0, callHelp));
         QVERIFY(callHelp);
     }
 

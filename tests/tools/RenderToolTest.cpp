@@ -4,8 +4,8 @@
 #include "TempDir.h"
 #include "WidgetPictures.h"
 #include "controls/ColorButton.h"
-#include "controls/dxfCheckBox.h"
-#include "controls/dxfLabel.h"
+#include "controls/DxfCheckBox.h"
+#include "controls/DxfLabel.h"
 #include "platform/Fonts.h"
 
 #include <QApplication>

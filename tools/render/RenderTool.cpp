@@ -1,10 +1,10 @@
 #include "RenderTool.h"
 
 #include "controls/ColorButton.h"
-#include "controls/dxfCheckBox.h"
-#include "controls/dxfGroupBox.h"
-#include "controls/dxfLabel.h"
-#include "controls/dxfTimer.h"
+#include "controls/DxfCheckBox.h"
+#include "controls/DxfGroupBox.h"
+#include "controls/DxfLabel.h"
+#include "controls/DxfTimer.h"
 #include "platform/Fonts.h"
 
 #include <QApplication>

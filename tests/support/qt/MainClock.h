@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/dxfTimer.h"
+#include "controls/DxfTimer.h"
 #include "platform/Fonts.h"
 
 // The main window's clock as its layout sets it up: 143 x 36, black face, lime digits in bold

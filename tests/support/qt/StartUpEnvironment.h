@@ -2,13 +2,14 @@
 
 #include "SettingsSandbox.h"
 #include "engine/Common.h"
+#include "engine/RandomGenerator.h"
 #include "platform/Application.h"
 
-// What the main window's start-up step runs in: a fresh shared state, the application object and
-// identity stores of the test's own. Needs duzivir_platform.
+// What the main window's start-up step runs in: a fresh shared state, a generator, the application
+// object and identity stores of the test's own. Needs duzivir_platform.
 struct StartUpEnvironment {
-    StartUpEnvironment() { Common = TCommon(); }
-
+    TCommon common;
+    RandomGenerator random;
     TApplication application;
     SettingsSandbox sandbox;
 };

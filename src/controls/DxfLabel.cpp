@@ -1,4 +1,4 @@
-#include "dxfLabel.h"
+#include "DxfLabel.h"
 
 #include "GdiCanvas.h"
 #include "OffscreenBitmap.h"

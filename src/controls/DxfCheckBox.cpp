@@ -1,4 +1,4 @@
-#include "dxfCheckBox.h"
+#include "DxfCheckBox.h"
 
 #include "GdiCanvas.h"
 #include "GroupPressed.h"

@@ -1,6 +1,6 @@
 // The revolving drum and the hourglass looks of TdxfTimer.
+#include "DxfTimer.h"
 #include "GdiCanvas.h"
-#include "dxfTimer.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "dxfTimer.h"
+#include "DxfTimer.h"
 
 #include "ControlSet.h"
 #include "GdiCanvas.h"
@@ -8,6 +8,8 @@
 #include <climits>
 
 namespace {
+
+constexpr int SecondsPerDay = 24 * 60 * 60;
 
 int SecondsOfDay(QTime time) {
     return time.hour() * 3600 + time.minute() * 60 + time.second();
@@ -73,7 +75,7 @@ void TdxfTimer::Reset() {
 
 double TdxfTimer::ElapsedTime() const {
     const int seconds = std::max(EndSeconds() != 0 ? EndSeconds() : elapsedSeconds_ % SecondsPerDay, 0);
-    return EncodeTime(seconds / 3600, seconds % 3600 / 60, seconds % 60);
+    return seconds / double(SecondsPerDay);
 }
 
 QString TdxfTimer::DisplayText() const {

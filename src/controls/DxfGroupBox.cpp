@@ -1,4 +1,4 @@
-#include "dxfGroupBox.h"
+#include "DxfGroupBox.h"
 
 #include "GdiCanvas.h"
 

@@ -2,7 +2,6 @@
 
 #include "Clock.h"
 #include "DxfControl.h"
-#include "engine/TestPass.h"
 
 #include <QImage>
 #include <QTime>
@@ -14,7 +13,7 @@ class GdiCanvas;
 // as text, as a seven-segment indicator, on a revolving drum whose characters roll when they change, or,
 // with an end time, as an hourglass. With an end time it can count down (isBack) and stops itself at
 // the end. It reports wall-clock hour, minute and second changes and the end of the time as signals.
-class TdxfTimer : public TdxfControl, public IStopwatch {
+class TdxfTimer : public TdxfControl {
     Q_OBJECT
 
 public:
@@ -55,14 +54,14 @@ public:
     explicit TdxfTimer(QWidget* parent = nullptr);
 
     // Counts on from the current count; a count that has reached the end time starts over from 0.
-    void Start() override;
+    void Start();
     // Stops counting and keeps the count.
-    void Stop() override;
+    void Stop();
     // Count to 0, counting on from now if running.
-    void Reset() override;
+    void Reset();
     // The time taken as a time of day (fraction of a day): the end time when one is set, else the count,
     // wrapping after 24 hours.
-    double ElapsedTime() const override;
+    double ElapsedTime() const;
 
     // The text shown: the count, or with isBack the time left (never below 0), under DisplayFormat.
     QString DisplayText() const;
