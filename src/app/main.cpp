@@ -1,5 +1,6 @@
 #include "forms/Main.h"
 
+#include "controls/ClassicLook.h"
 #include "controls/ControlSet.h"
 #include "engine/Common.h"
 #include "engine/RandomGenerator.h"
@@ -14,9 +15,9 @@
 
 int main(int argc, char* argv[]) {
     QApplication qtApplication(argc, argv);
-    QApplication::setStyle(QStringLiteral("Fusion"));
     InstallFontSubstitutes();
     QApplication::setFont(DefaultLayoutFont());
+    ApplyClassicLook();
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/Duzivir.png")));
     // The main window's close ends the program even while a help window is open.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -1,5 +1,7 @@
 #include "GdiCanvas.h"
 
+#include "platform/Fonts.h"
+
 #include <QStringList>
 #include <cmath>
 #include <cstdlib>
@@ -16,17 +18,8 @@ bool IsTrueTypeFont(const QFont& font) {
     return !NotTrueType.contains(font.family().trimmed(), Qt::CaseInsensitive);
 }
 
-namespace {
-
-QFont WithoutAntialiasing(QFont font) {
-    font.setStyleStrategy(QFont::NoAntialias);
-    return font;
-}
-
-} // namespace
-
 GdiCanvas::GdiCanvas(QImage& image)
-    : painter_(&image), font_(WithoutAntialiasing(QFont())), metrics_(font_, &image) {
+    : painter_(&image), font_(WithCrispText(QFont())), metrics_(font_, &image) {
     painter_.setRenderHint(QPainter::Antialiasing, false);
     painter_.setRenderHint(QPainter::TextAntialiasing, false);
     painter_.setFont(font_);
@@ -47,7 +40,7 @@ void GdiCanvas::SetPen(TColor color, int width) {
 }
 
 void GdiCanvas::SetFont(const QFont& font, TColor color, int escapement) {
-    font_ = WithoutAntialiasing(font);
+    font_ = WithCrispText(font);
     fontColor_ = color;
     escapement_ = escapement;
     metrics_ = QFontMetrics(font_, painter_.device());

@@ -25,3 +25,9 @@ QFont LayoutFont(const QString& family, int pixelHeight, bool bold, bool italic)
 QFont DefaultLayoutFont() {
     return LayoutFont(QStringLiteral("MS Sans Serif"), 11);
 }
+
+QFont WithCrispText(QFont font) {
+    font.setStyleStrategy(QFont::NoAntialias);
+    font.setHintingPreference(QFont::PreferFullHinting);
+    return font;
+}

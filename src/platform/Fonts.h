@@ -13,3 +13,7 @@ QFont LayoutFont(const QString& family, int pixelHeight, bool bold = false, bool
 
 // The layouts' default font: MS Sans Serif 8 pt, 11 pixels high.
 QFont DefaultLayoutFont();
+
+// The program's one text rendering: unantialiased and fully hinted, so small bold captions
+// keep even letter spacing.
+QFont WithCrispText(QFont font);

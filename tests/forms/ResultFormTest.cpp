@@ -1,0 +1,168 @@
+#include "forms/Result.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QUrl>
+#include <QtTest>
+
+namespace {
+
+TRegionalSettings Region(const char* decimalPoint, const char* timeFormat, const char* dateFormat) {
+    TLangInfo info;
+    info.DecimalPoint = decimalPoint;
+    info.TimeFormat = timeFormat;
+    info.DateFormat = dateFormat;
+    return TRegionalSettings::FromLangInfo(info);
+}
+
+// Notes the addresses the desktop is asked to open, instead of starting a browser.
+class UrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    UrlRecorder() {
+        QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "Open");
+        QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "Open");
+    }
+    ~UrlRecorder() override {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
+    }
+    QList<QUrl> opened;
+
+public slots:
+    void Open(const QUrl& url) { opened << url; }
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(TRegionalSettings)
+
+// The result window: its layout and the nine values in the user's regional forms.
+class ResultFormTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() {
+        common_ = TCommon();
+        common_.UserInfo = std::make_unique<TUserInfo>(TUserInfo{"Иван", "Иванов", "Иванович"});
+        common_.QuestionCount = 3;
+        common_.RightCount = 2;
+        common_.RightPercent = 66.67;
+        common_.TestDuration = 65 / 86400.0;
+    }
+
+    void layout() {
+        TResultForm form(common_, russian_);
+        QCOMPARE(form.size(), QSize(448, 465));
+        QCOMPARE(form.windowTitle(), QStringLiteral("Результат тестирования"));
+        QVERIFY(!form.windowFlags().testFlag(Qt::WindowSystemMenuHint));
+        // The logo is drawn unscaled from its corner and cut at the bottom of its area.
+        QCOMPARE(form.imgLogo->geometry(), QRect(0, 5, 447, 93));
+        QCOMPARE(form.imgLogo->pixmap().size(), QSize(445, 106));
+        QVERIFY(!form.imgLogo->hasScaledContents());
+        QCOMPARE(form.Label9->pos(), QPoint(97, 109));
+        QCOMPARE(form.Label9->font().pixelSize(), 21);
+        QCOMPARE(form.Panel1->geometry(), QRect(0, 410, 447, 54));
+        QCOMPARE(form.btnOk->geometry(), QRect(126, 5, 45, 45));
+        QCOMPARE(form.btnPrint->geometry(), QRect(204, 5, 45, 45));
+        QCOMPARE(form.btnSite->geometry(), QRect(276, 5, 45, 45));
+        QCOMPARE(form.btnOk->statusTip(), QStringLiteral("Закрыть окно"));
+        QCOMPARE(form.btnPrint->statusTip(), QStringLiteral("Печать результатов тестирования"));
+        QCOMPARE(form.btnSite->statusTip(), QStringLiteral("Обучение"));
+        for (TdxfColorButton* button : {form.btnOk, form.btnPrint, form.btnSite}) {
+            QVERIFY(button->toolTip().isEmpty());
+            QVERIFY(!button->Glyph().isNull());
+        }
+        const std::pair<QLabel*, int> rows[] = {{form.lSecondName, 144}, {form.lFirstName, 174},
+                                                {form.lPatronymic, 204}, {form.lTotal, 234},
+                                                {form.lRight, 264},      {form.lPercent, 294},
+                                                {form.lDuration, 324},   {form.lDate, 354},
+                                                {form.lTime, 384}};
+        for (const auto& [value, top] : rows)
+            QCOMPARE(value->pos(), QPoint(271, top));
+        QCOMPARE(form.Label8->text(), QStringLiteral("Процент правильных ответов:"));
+        QCOMPARE(form.lPercent->palette().color(QPalette::WindowText), QColor(Qt::red));
+    }
+
+    void valuesInTheRegionalForms_data() {
+        QTest::addColumn<TRegionalSettings>("region");
+        QTest::addColumn<int>("right");
+        QTest::addColumn<double>("percent");
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<QStringList>("expected"); // right, percent, duration, date, time
+        const TRegionalSettings comma = Region(",", "%T", "%d.%m.%Y");
+        const TRegionalSettings noHourZero = Region(",", "%-H:%M:%S", "%d.%m.%Y");
+        const TRegionalSettings twelveHour = Region(".", "%r", "%m/%d/%Y");
+        QTest::newRow("two of three, comma") << comma << 2 << 66.67 << 65
+                                             << QStringList{"2", "66,67", "00:01:05", "31.12.2026", "23:59:58"};
+        QTest::newRow("nothing right") << comma << 0 << 0.0 << 65
+                                       << QStringList{"0", "0", "00:01:05", "31.12.2026", "23:59:58"};
+        QTest::newRow("full score") << comma << 3 << 100.0 << 65
+                                    << QStringList{"3", "100", "00:01:05", "31.12.2026", "23:59:58"};
+        QTest::newRow("no leading hour zero")
+            << noHourZero << 2 << 50.5 << 65 << QStringList{"2", "50,5", "0:01:05", "31.12.2026", "23:59:58"};
+        QTest::newRow("12-hour region")
+            << twelveHour << 2 << 66.67 << 65
+            << QStringList{"2", "66.67", "12:01:05 AM", "12/31/2026", "11:59:58 PM"};
+        QTest::newRow("a day and more shows what is beyond whole days")
+            << comma << 1 << 33.33 << 86400 + 3661
+            << QStringList{"1", "33,33", "01:01:01", "31.12.2026", "23:59:58"};
+    }
+    void valuesInTheRegionalForms() {
+        QFETCH(TRegionalSettings, region);
+        QFETCH(int, right);
+        QFETCH(double, percent);
+        QFETCH(int, seconds);
+        QFETCH(QStringList, expected);
+        common_.RightCount = right;
+        common_.RightPercent = percent;
+        common_.TestDuration = seconds / 86400.0;
+        QDateTime now(QDate(2026, 12, 31), QTime(23, 59, 58));
+        TResultForm form(common_, region, [&now] { return now; });
+        form.show();
+        // Read once, when shown: the clock moving on past midnight changes nothing.
+        now = now.addSecs(5);
+        QTest::qWait(10);
+        QCOMPARE(form.lSecondName->text(), QStringLiteral("Иванов"));
+        QCOMPARE(form.lFirstName->text(), QStringLiteral("Иван"));
+        QCOMPARE(form.lPatronymic->text(), QStringLiteral("Иванович"));
+        QCOMPARE(form.lTotal->text(), QStringLiteral("3"));
+        const QStringList shown{form.lRight->text(), form.lPercent->text(), form.lDuration->text(),
+                                form.lDate->text(), form.lTime->text()};
+        QCOMPARE(shown, expected);
+        // Value labels fit their text.
+        QCOMPARE(form.lDuration->width(), form.lDuration->sizeHint().width());
+    }
+
+    void emptyNamesShowEmptyValues() {
+        common_.UserInfo = std::make_unique<TUserInfo>();
+        TResultForm form(common_, russian_);
+        form.show();
+        QCOMPARE(form.lSecondName->text(), QString());
+        QCOMPARE(form.Label1->text(), QStringLiteral("Фамилия:"));
+    }
+
+    void focusOnOkWhichCloses() {
+        TResultForm form(common_, russian_);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        QCOMPARE(QApplication::focusWidget(), form.btnOk);
+        form.btnOk->Click();
+        QVERIFY(!form.isVisible());
+    }
+
+    void siteButtonOpensTheMakersAddress() {
+        UrlRecorder recorder;
+        TResultForm form(common_, russian_);
+        form.show();
+        form.btnSite->Click();
+        QCOMPARE(recorder.opened, QList<QUrl>{QUrl(QStringLiteral("http://www.zadizara.ru"))});
+        QVERIFY(form.isVisible());
+    }
+
+private:
+    TCommon common_;
+    const TRegionalSettings russian_ = Region(",", "%T", "%d.%m.%Y");
+};
+
+QTEST_MAIN(ResultFormTest)
+#include "ResultFormTest.moc"
