@@ -1,6 +1,7 @@
 #include "RenderTool.h"
 
 #include "Gallery.h"
+#include "ProgramRun.h"
 #include "TempDir.h"
 #include "WidgetPictures.h"
 #include "controls/ColorButton.h"
@@ -11,7 +12,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QImage>
-#include <QProcess>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -382,31 +382,19 @@ TEST_F(RenderTool, ReportsWhatItCannotDo) {
     EXPECT_TRUE(message.contains("не удаётся записать")) << message.toStdString();
 }
 
-struct ToolRun {
-    int status; // -1: crashed, or still running after half a minute
-    QString err;
-};
-
-ToolRun RunTool(const QStringList& args) {
-    QProcess tool;
-    tool.start(QStringLiteral(RENDER_TOOL), args);
-    const bool finished = tool.waitForFinished(30000);
-    if (!finished) {
-        tool.kill();
-        tool.waitForFinished();
-    }
-    return {finished && tool.exitStatus() == QProcess::NormalExit ? tool.exitCode() : -1,
-            QString::fromUtf8(tool.readAllStandardError())};
+ProgramRun RunTool(const QStringList& args) {
+    return RunProgram(QStringLiteral(RENDER_TOOL), args);
 }
 
 TEST_F(RenderTool, ExecutableWritesThePicture) {
-    const ToolRun run = RunTool({"--class", "TdxfTimer", "--size", "85x25", "--output", Path(dir, "t.png")});
+    const ProgramRun run =
+        RunTool({"--class", "TdxfTimer", "--size", "85x25", "--output", Path(dir, "t.png")});
     EXPECT_EQ(run.status, RenderExitOk) << run.err.toStdString();
     EXPECT_EQ(QImage(Path(dir, "t.png")).size(), QSize(85, 25));
 }
 
 TEST_F(RenderTool, ExecutableExplainsItsUsage) {
-    const ToolRun run = RunTool({"--class", "TdxfTimer", "--size", "85x25"});
+    const ProgramRun run = RunTool({"--class", "TdxfTimer", "--size", "85x25"});
     EXPECT_EQ(run.status, RenderExitUsage);
     EXPECT_TRUE(run.err.contains("не задан --output")) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains("Использование")) << run.err.toStdString();
@@ -414,15 +402,16 @@ TEST_F(RenderTool, ExecutableExplainsItsUsage) {
 
 // The label opens a modal message box on a turn of a raster font; nobody is there to answer it.
 TEST_F(RenderTool, ExecutableRefusesARasterTurnWithoutWaiting) {
-    const ToolRun run = RunTool({"--class", "TdxfLabel", "--size", "100x100", "--font", "MS Sans Serif,24",
-                                 "--caption", "Текст", "--set", "Angle=30", "--output", Path(dir, "l.png")});
+    const ProgramRun run =
+        RunTool({"--class", "TdxfLabel", "--size", "100x100", "--font", "MS Sans Serif,24", "--caption",
+                 "Текст", "--set", "Angle=30", "--output", Path(dir, "l.png")});
     EXPECT_EQ(run.status, RenderExitUsage) << run.err.toStdString();
     EXPECT_TRUE(run.err.contains("TrueType")) << run.err.toStdString();
     EXPECT_FALSE(QFile::exists(Path(dir, "l.png")));
 }
 
 TEST_F(RenderTool, GalleryPictureShowsEveryLook) {
-    const ToolRun run = RunTool({"--gallery", "--output", Path(dir, "gallery.png")});
+    const ProgramRun run = RunTool({"--gallery", "--output", Path(dir, "gallery.png")});
     EXPECT_EQ(run.status, RenderExitOk) << run.err.toStdString();
     const QImage gallery(Path(dir, "gallery.png"));
     EXPECT_GT(gallery.width(), 200);
