@@ -107,9 +107,8 @@ TMainForm::TMainForm(TCommon& common, RandomGenerator& random, QWidget* parent)
     connect(&aHelpSystem, &QAction::triggered, this, &TMainForm::btnHelpClick);
     connect(&aAboutProgram, &QAction::triggered, this, &TMainForm::aAboutProgramExecute);
 
-    keyPreview_ = std::make_unique<KeyPreview>(*this, [this](QKeyEvent& key) {
-        return FormKeyDown(key) || FormKeyPress(key);
-    });
+    keyPreview_ = std::make_unique<KeyPreview>(
+        *this, [this](QKeyEvent& key) { return FormKeyDown(key) || FormKeyPress(key); });
     FormCreate();
 }
 
@@ -241,8 +240,8 @@ void TMainForm::aNextExecute() {
 void TMainForm::aBreakExecute() {
     if (!asking_)
         return;
-    if (AskQuestion(QStringLiteral("Уточнение"), QStringLiteral("Вы действительно желаете прервать тестирование?")) ==
-        mrYes) {
+    if (AskQuestion(QStringLiteral("Уточнение"),
+                    QStringLiteral("Вы действительно желаете прервать тестирование?")) == mrYes) {
         pass_->EndEarly();
         EndSequence();
     }

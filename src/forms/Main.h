@@ -1,10 +1,9 @@
 #pragma once
 
-#include "ui_Main.h"
-
 #include "engine/Common.h"
 #include "engine/RandomGenerator.h"
 #include "engine/TestPass.h"
+#include "ui_Main.h"
 
 #include <QAction>
 #include <QWidget>

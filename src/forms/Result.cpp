@@ -31,7 +31,8 @@ TResultForm::TResultForm(const TCommon& common, const TRegionalSettings& regiona
         caption->setFont(captionFont);
         SetTextColor(*caption, Qt::black);
     }
-    for (QLabel* value : {lSecondName, lFirstName, lPatronymic, lTotal, lRight, lPercent, lDuration, lDate, lTime}) {
+    for (QLabel* value :
+         {lSecondName, lFirstName, lPatronymic, lTotal, lRight, lPercent, lDuration, lDate, lTime}) {
         value->setFont(valueFont);
         SetTextColor(*value, Qt::black);
     }

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "ui_Result.h"
-
 #include "engine/Common.h"
 #include "platform/Regional.h"
+#include "ui_Result.h"
 
 #include <QDateTime>
 #include <QDialog>
@@ -16,8 +15,8 @@ class TResultForm : public QDialog, public Ui::TResultForm {
 public:
     using Now = std::function<QDateTime()>;
 
-    TResultForm(const TCommon& common, const TRegionalSettings& regional, Now now = &QDateTime::currentDateTime,
-                QWidget* parent = nullptr);
+    TResultForm(const TCommon& common, const TRegionalSettings& regional,
+                Now now = &QDateTime::currentDateTime, QWidget* parent = nullptr);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -10,16 +10,18 @@
 #include <QValidator>
 #include <algorithm>
 
-namespace {
-
 // The edit control's own input limit: an insertion that would make the text longer than the limit is cut
 // to fit, and none is possible while the text (set longer by the caller) is already over it. Text the
 // caller sets is never cut.
 class InputLimit : public QValidator {
 public:
     InputLimit(QLineEdit& edit, int limit) : QValidator(&edit), limit_(limit) {
-        connect(&edit, &QLineEdit::textChanged, this, [this](const QString& text) { length_ = int(text.size()); });
+        connect(&edit, &QLineEdit::textChanged, this,
+                [this](const QString& text) { length_ = int(text.size()); });
     }
+
+    // Lets the caller's text through whole: the edit control validates every change, its caller's too.
+    void Admit(const QString& text) { length_ = std::max(length_, int(text.size())); }
 
     State validate(QString& input, int& cursor) const override {
         const int allowed = std::max(limit_, length_);
@@ -40,6 +42,8 @@ private:
     int length_ = 0;
 };
 
+namespace {
+
 bool IsBlankOrControl(QChar c) {
     return c.isSpace() || c.category() == QChar::Other_Control;
 }
@@ -48,13 +52,14 @@ bool IsBlankOrControl(QChar c) {
 
 TUserForm::TUserForm(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      fields_{nullptr, nullptr, nullptr} {
+      fields_{nullptr, nullptr, nullptr}, limits_{nullptr, nullptr, nullptr} {
     setupUi(this);
     setFixedSize(201, 120);
     setFont(DefaultLayoutFont());
     // The substitute font runs wider than the layout's: a caption may reach up to its field, never be cut.
     for (QLabel* caption : {Label2, Label3, Label4})
-        caption->resize(std::max(caption->width(), std::min(caption->sizeHint().width(), eSecondName->x() - caption->x())),
+        caption->resize(std::max(caption->width(),
+                                 std::min(caption->sizeHint().width(), eSecondName->x() - caption->x())),
                         caption->height());
     QIcon icon(QStringLiteral(":/pictures/User.png"));
     icon.addFile(QStringLiteral(":/pictures/User16.png"));
@@ -63,17 +68,21 @@ TUserForm::TUserForm(QWidget* parent)
     fields_[0] = eSecondName;
     fields_[1] = eFirstName;
     fields_[2] = ePatronymic;
-    for (QLineEdit* field : fields_) {
-        field->setValidator(new InputLimit(*field, NameLimit));
-        field->installEventFilter(this);
+    for (int k = 0; k < 3; ++k) {
+        limits_[k] = new InputLimit(*fields_[k], NameLimit);
+        fields_[k]->setValidator(limits_[k]);
+        fields_[k]->installEventFilter(this);
     }
     connect(btnOk, &TdxfColorButton::OnClick, this, &TUserForm::btnOkClick);
 }
 
 void TUserForm::SetNames(const TUserInfo& user) {
-    eFirstName->setText(QString::fromStdString(user.FirstName));
-    eSecondName->setText(QString::fromStdString(user.SecondName));
-    ePatronymic->setText(QString::fromStdString(user.Patronymic));
+    const std::string* names[] = {&user.SecondName, &user.FirstName, &user.Patronymic};
+    for (int k = 0; k < 3; ++k) {
+        const QString name = QString::fromStdString(*names[k]);
+        limits_[k]->Admit(name);
+        fields_[k]->setText(name);
+    }
 }
 
 void TUserForm::showEvent(QShowEvent* event) {
@@ -102,11 +111,10 @@ void TUserForm::NextRuleKeyDown(QLineEdit& sender, int key) {
     case Qt::Key_Enter:
         // Queued, not sent: the button turns the pair into its ordinary click once this key is done.
         for (const QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
-            QApplication::postEvent(btnOk, new QMouseEvent(type, QPointF(0, 0), btnOk->mapToGlobal(QPointF(0, 0)),
-                                                           Qt::LeftButton,
-                                                           type == QEvent::MouseButtonPress ? Qt::LeftButton
-                                                                                            : Qt::NoButton,
-                                                           Qt::NoModifier));
+            QApplication::postEvent(
+                btnOk, new QMouseEvent(type, QPointF(0, 0), btnOk->mapToGlobal(QPointF(0, 0)), Qt::LeftButton,
+                                       type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                       Qt::NoModifier));
         break;
     case Qt::Key_Up:
         if (order > 0)

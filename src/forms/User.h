@@ -1,12 +1,12 @@
 #pragma once
 
-#include "ui_User.h"
-
 #include "engine/Common.h"
+#include "ui_User.h"
 
 #include <QDialog>
 #include <QString>
 
+class InputLimit;
 class QLineEdit;
 
 // The identification dialog: surname, first name and patronymic, at most 20 characters typed or
@@ -32,6 +32,7 @@ private:
     void btnOkClick();
 
     QLineEdit* fields_[3]; // in tab order
+    InputLimit* limits_[3];
 };
 
 // A name as typed, without the blanks and control characters around it.

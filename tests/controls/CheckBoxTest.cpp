@@ -385,7 +385,7 @@ private slots:
         QTest::addColumn<TdxfCheckBox::TdxfCBAlignment>("alignment");
         QTest::addColumn<QSize>("size");
         QTest::addColumn<QRect>("outline");
-        const QFontMetrics metrics(LayoutFont("DejaVu Sans", 12));
+        const QFontMetrics metrics(WithCrispText(LayoutFont("DejaVu Sans", 12)));
         const int tw = metrics.horizontalAdvance("Ответ"), th = metrics.height(), gw = 18;
         const int middle = (30 - th) / 2;
         QTest::newRow("caption right") << TdxfCheckBox::taRightJustify << QSize(120, 30)

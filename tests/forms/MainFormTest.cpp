@@ -1,6 +1,8 @@
+#include "ModalAnswerer.h"
 #include "RecordingHelpSystem.h"
 #include "StartUpEnvironment.h"
 #include "forms/Main.h"
+#include "forms/User.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -67,7 +69,8 @@ private slots:
         environment_->common.UserInfo->FirstName = "Пётр";
         QVERIFY(!QFile::exists(environment_->sandbox.MachineFile()));
         QSignalSpy closed(&form, &TMainForm::Closed);
-        form.show();
+        // The candidate chose to leave the program.
+        environment_->common.Terminating = true;
         QVERIFY(form.close());
         QCOMPARE(closed.count(), 1);
         QVERIFY(!environment_->common.UserInfo);
@@ -84,8 +87,12 @@ private slots:
         std::vector<HelpRequest> requests;
         environment_->application.SetHelpSystem(std::make_unique<RecordingHelpSystem>(requests));
         TMainForm form(environment_->common, environment_->random);
+        ModalAnswerer answerer;
+        answerer.Then<TUserForm>([](TUserForm& user) { user.btnOk->Click(); });
         form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QTRY_VERIFY(form.Asking());
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
         QTest::keyClick(&form, Qt::Key_F1);
         QCOMPARE(requests.size(), std::size_t(1));
         QCOMPARE(requests[0].command, HELP_FINDER);

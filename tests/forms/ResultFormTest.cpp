@@ -1,8 +1,7 @@
+#include "UrlRecorder.h"
 #include "forms/Result.h"
 
 #include <QApplication>
-#include <QDesktopServices>
-#include <QUrl>
 #include <QtTest>
 
 namespace {
@@ -14,24 +13,6 @@ TRegionalSettings Region(const char* decimalPoint, const char* timeFormat, const
     info.DateFormat = dateFormat;
     return TRegionalSettings::FromLangInfo(info);
 }
-
-// Notes the addresses the desktop is asked to open, instead of starting a browser.
-class UrlRecorder : public QObject {
-    Q_OBJECT
-public:
-    UrlRecorder() {
-        QDesktopServices::setUrlHandler(QStringLiteral("http"), this, "Open");
-        QDesktopServices::setUrlHandler(QStringLiteral("https"), this, "Open");
-    }
-    ~UrlRecorder() override {
-        QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
-        QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
-    }
-    QList<QUrl> opened;
-
-public slots:
-    void Open(const QUrl& url) { opened << url; }
-};
 
 } // namespace
 
@@ -72,11 +53,10 @@ private slots:
             QVERIFY(button->toolTip().isEmpty());
             QVERIFY(!button->Glyph().isNull());
         }
-        const std::pair<QLabel*, int> rows[] = {{form.lSecondName, 144}, {form.lFirstName, 174},
-                                                {form.lPatronymic, 204}, {form.lTotal, 234},
-                                                {form.lRight, 264},      {form.lPercent, 294},
-                                                {form.lDuration, 324},   {form.lDate, 354},
-                                                {form.lTime, 384}};
+        const std::pair<QLabel*, int> rows[] = {
+            {form.lSecondName, 144}, {form.lFirstName, 174}, {form.lPatronymic, 204},
+            {form.lTotal, 234},      {form.lRight, 264},     {form.lPercent, 294},
+            {form.lDuration, 324},   {form.lDate, 354},      {form.lTime, 384}};
         for (const auto& [value, top] : rows)
             QCOMPARE(value->pos(), QPoint(271, top));
         QCOMPARE(form.Label8->text(), QStringLiteral("Процент правильных ответов:"));
@@ -92,10 +72,10 @@ private slots:
         const TRegionalSettings comma = Region(",", "%T", "%d.%m.%Y");
         const TRegionalSettings noHourZero = Region(",", "%-H:%M:%S", "%d.%m.%Y");
         const TRegionalSettings twelveHour = Region(".", "%r", "%m/%d/%Y");
-        QTest::newRow("two of three, comma") << comma << 2 << 66.67 << 65
-                                             << QStringList{"2", "66,67", "00:01:05", "31.12.2026", "23:59:58"};
-        QTest::newRow("nothing right") << comma << 0 << 0.0 << 65
-                                       << QStringList{"0", "0", "00:01:05", "31.12.2026", "23:59:58"};
+        QTest::newRow("two of three, comma")
+            << comma << 2 << 66.67 << 65 << QStringList{"2", "66,67", "00:01:05", "31.12.2026", "23:59:58"};
+        QTest::newRow("nothing right")
+            << comma << 0 << 0.0 << 65 << QStringList{"0", "0", "00:01:05", "31.12.2026", "23:59:58"};
         QTest::newRow("full score") << comma << 3 << 100.0 << 65
                                     << QStringList{"3", "100", "00:01:05", "31.12.2026", "23:59:58"};
         QTest::newRow("no leading hour zero")

@@ -104,7 +104,7 @@ private slots:
         TypeText(form.eSecondName, QStringLiteral("Ив"));
         QTest::keyClick(form.eSecondName, Qt::Key_Left);
         TypeText(form.eSecondName, QStringLiteral("x"));
-        QCOMPARE(form.eSecondName->text(), QStringLiteral("Ихв"));
+        QCOMPARE(form.eSecondName->text(), QStringLiteral("Иxв"));
         QVERIFY(form.isVisible());
     }
 

@@ -22,9 +22,8 @@ public:
 
     template <typename Window>
     void Then(std::function<void(Window&)> answer) {
-        answers_[typeid(Window).name()].push_back([answer](QWidget& window) {
-            answer(static_cast<Window&>(window));
-        });
+        answers_[typeid(Window).name()].push_back(
+            [answer](QWidget& window) { answer(static_cast<Window&>(window)); });
     }
 
     // Class names of the windows answered, in order.
