@@ -13,7 +13,7 @@ TAboutForm::TAboutForm(std::int32_t questionCount, QWidget* parent)
     setFixedSize(size());
     setFont(DefaultLayoutFont());
     lProgram->setFont(LayoutFont(QStringLiteral("MS Sans Serif"), 13, true));
-    lProgram->setText(Application().Title);
+    lProgram->setText(QStringLiteral("Duzivir: ") + Application().Title);
     lVersion->setText(QStringLiteral("Версия %1").arg(QStringLiteral(DUZIVIR_VERSION)));
     lQuestions->setText(QStringLiteral("Вопросов в базе: %1").arg(questionCount));
     lLibraries->setText(QStringList{

@@ -272,6 +272,11 @@ void TMainForm::EndSequence() {
 }
 
 bool TMainForm::FormKeyDown(QKeyEvent& key) {
+    // F1 and Ctrl+F1 also as keys: the actions' shortcuts reach only a window the desktop made active.
+    if (key.key() == Qt::Key_F1) {
+        (key.modifiers() & Qt::ControlModifier ? aAboutProgram : aHelpSystem).trigger();
+        return true;
+    }
     if (key.key() != Qt::Key_Return && key.key() != Qt::Key_Enter)
         return false;
     if (key.modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier) || !btnNext->Enabled())

@@ -30,6 +30,7 @@ TResultForm::TResultForm(const TCommon& common, const TRegionalSettings& regiona
     for (QLabel* caption : {Label1, Label2, Label3, Label6, Label7, Label8, Label12, Label4, Label5}) {
         caption->setFont(captionFont);
         SetTextColor(*caption, Qt::black);
+        caption->adjustSize();
     }
     for (QLabel* value :
          {lSecondName, lFirstName, lPatronymic, lTotal, lRight, lPercent, lDuration, lDate, lTime}) {

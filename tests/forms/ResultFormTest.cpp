@@ -1,5 +1,6 @@
 #include "UrlRecorder.h"
 #include "forms/Result.h"
+#include "platform/Fonts.h"
 
 #include <QApplication>
 #include <QtTest>
@@ -22,6 +23,8 @@ Q_DECLARE_METATYPE(TRegionalSettings)
 class ResultFormTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { InstallFontSubstitutes(); }
+
     void init() {
         common_ = TCommon();
         common_.UserInfo = std::make_unique<TUserInfo>(TUserInfo{"Иван", "Иванов", "Иванович"});
@@ -60,6 +63,12 @@ private slots:
         for (const auto& [value, top] : rows)
             QCOMPARE(value->pos(), QPoint(271, top));
         QCOMPARE(form.Label8->text(), QStringLiteral("Процент правильных ответов:"));
+        // Captions are whole and end before the values.
+        for (QLabel* caption : {form.Label1, form.Label2, form.Label3, form.Label6, form.Label7, form.Label8,
+                                form.Label12, form.Label4, form.Label5}) {
+            QCOMPARE(caption->width(), caption->sizeHint().width());
+            QVERIFY2(caption->geometry().right() < 271, qPrintable(caption->text()));
+        }
         QCOMPARE(form.lPercent->palette().color(QPalette::WindowText), QColor(Qt::red));
     }
 
