@@ -150,11 +150,9 @@ int Pack(const std::string& plainPath, const std::string& bankPath, std::ostream
     ScrambleBytes({reinterpret_cast<unsigned char*>(bytes->data()), bytes->size()});
 
     // Refuse to write a bank the program would refuse to load.
-    std::string probe = *bytes;
     TQuestionBank bank;
     std::int32_t count = 0;
-    const BankLoadResult result =
-        ParseBank({reinterpret_cast<unsigned char*>(probe.data()), probe.size()}, bank, count);
+    const BankLoadResult result = ParseBank(*bytes, bank, count);
     if (!result.ok())
         return ReportLoadFailure(result, err);
 
@@ -172,14 +170,8 @@ int Unpack(const std::string& bankPath, const std::string& plainPath, std::ostre
     const BankLoadResult result = LoadBank(bankPath, bank, count);
     if (!result.ok())
         return ReportLoadFailure(result, err);
-    std::optional<std::string> bytes = ReadWholeFile(bankPath);
-    if (!bytes) {
-        err << "Не удаётся прочитать файл: " << bankPath << '\n';
-        return ExitFailure;
-    }
-    ScrambleBytes({reinterpret_cast<unsigned char*>(bytes->data()), bytes->size()});
     std::string error;
-    if (!WriteFileAtomically(plainPath, cp1251::ToUtf8(*bytes), error)) {
+    if (!WriteFileAtomically(plainPath, cp1251::ToUtf8(bank.Text()), error)) {
         err << error << '\n';
         return ExitFailure;
     }
