@@ -10,12 +10,15 @@
 namespace cp1251 {
 
 std::string ToUtf8(std::string_view bytes);
+// Appends the UTF-8 form of `bytes` to `out`.
+void AppendUtf8(std::string& out, std::string_view bytes);
 
 struct EncodeError {
     int line = 1;   // 1-based
     int column = 1; // 1-based, in characters
     char32_t codePoint = 0;
     bool invalidUtf8 = false;
+    std::size_t offset = 0; // in bytes
 };
 
 // Converts UTF-8 text; on a character Windows-1251 cannot hold (or broken UTF-8)
