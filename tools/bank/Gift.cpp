@@ -125,6 +125,8 @@ std::string ReadAnswers(const Units& units, std::size_t begin, std::size_t end, 
             ++rights;
         }
     }
+    if (rights == 0)
+        return "нет правильного ответа";
     if (rights > 1)
         return "несколько правильных ответов (" + std::to_string(rights) + ")";
     return {};
