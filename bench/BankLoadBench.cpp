@@ -1,6 +1,7 @@
 // Loading a real Windows-1251 bank of 100,000 questions, side by side with only reading and inverting the
 // same bytes: the difference is what the field scan and the records cost. Also a header of 1,000,000 over a
-// tiny file, with the most memory the load held at once.
+// tiny file, with the most memory the load held at once, and the bank tool's JSON dump of the large bank.
+#include "BankTool.h"
 #include "engine/BankLoader.h"
 #include "engine/Cp1251.h"
 
@@ -13,6 +14,8 @@
 #include <malloc.h>
 #include <memory>
 #include <new>
+#include <ostream>
+#include <sstream>
 
 namespace {
 
@@ -86,6 +89,33 @@ void LoadHugeHeaderTinyFile(benchmark::State& state) {
     state.counters["peak_MiB"] = double(peakHeldBytes - before) / (1 << 20);
 }
 BENCHMARK(LoadHugeHeaderTinyFile)->Unit(benchmark::kMillisecond);
+
+// Counts what it is given and keeps nothing.
+class CountingOutput : public std::streambuf {
+public:
+    std::int64_t bytes = 0;
+
+protected:
+    int_type overflow(int_type c) override {
+        ++bytes;
+        return traits_type::not_eof(c);
+    }
+    std::streamsize xsputn(const char*, std::streamsize count) override {
+        bytes += count;
+        return count;
+    }
+};
+
+void DumpBank100k(benchmark::State& state) {
+    CountingOutput counting;
+    std::ostream out(&counting);
+    std::ostringstream err;
+    for (auto _ : state)
+        if (RunBankTool({"dump", LargeBank()}, out, err) != 0)
+            state.SkipWithError("dump failed");
+    state.SetBytesProcessed(counting.bytes);
+}
+BENCHMARK(DumpBank100k)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -76,17 +76,13 @@ std::size_t DecodeUtf8(std::string_view s, std::size_t pos, char32_t& cp) {
 
 } // namespace
 
-void AppendUtf8(std::string& out, std::string_view bytes) {
+std::string ToUtf8(std::string_view bytes) {
+    std::string out;
+    out.reserve(bytes.size() * 2);
     for (const char c : bytes) {
         const auto b = static_cast<unsigned char>(c);
         AppendCodePoint(out, b < 0x80 ? char32_t(b) : char32_t(kHighHalf[b - 0x80]));
     }
-}
-
-std::string ToUtf8(std::string_view bytes) {
-    std::string out;
-    out.reserve(bytes.size() * 2);
-    AppendUtf8(out, bytes);
     return out;
 }
 

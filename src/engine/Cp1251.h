@@ -10,8 +10,6 @@
 namespace cp1251 {
 
 std::string ToUtf8(std::string_view bytes);
-// Appends the UTF-8 form of `bytes` to `out`.
-void AppendUtf8(std::string& out, std::string_view bytes);
 
 struct EncodeError {
     int line = 1;   // 1-based

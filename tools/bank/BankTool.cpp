@@ -6,8 +6,10 @@
 #include "engine/RegularFile.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <optional>
@@ -106,39 +108,73 @@ int ReportLoadFailure(const BankLoadResult& result, std::ostream& err) {
     return ExitFailure;
 }
 
-void AppendJsonString(std::string& out, std::string_view bytes, std::string& escaped) {
-    escaped.clear();
-    for (const char c : bytes) {
-        switch (c) {
-        case '"':
-            escaped += "\\\"";
-            break;
-        case '\\':
-            escaped += "\\\\";
-            break;
-        case '\n':
-            escaped += "\\n";
-            break;
-        case '\r':
-            escaped += "\\r";
-            break;
-        case '\t':
-            escaped += "\\t";
-            break;
-        default:
-            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) {
-                char code[8];
-                std::snprintf(code, sizeof code, "\\u%04x", static_cast<unsigned char>(c));
-                escaped += code;
-            } else {
-                escaped += c;
-            }
+// What a Windows-1251 byte becomes inside a JSON string: its UTF-8 form, or an escape.
+struct JsonPiece {
+    char bytes[8];
+    std::uint8_t size;
+};
+
+const std::array<JsonPiece, 256>& JsonPieces() {
+    static const std::array<JsonPiece, 256> pieces = [] {
+        std::array<JsonPiece, 256> made{};
+        for (int b = 0; b < 256; ++b) {
+            const char c = static_cast<char>(b);
+            std::string piece;
+            if (c == '"' || c == '\\')
+                piece = {'\\', c};
+            else if (c == '\n' || c == '\r' || c == '\t')
+                piece = {'\\', c == '\n' ? 'n' : c == '\r' ? 'r' : 't'};
+            else if (b < 0x20 || b == 0x7F)
+                piece = "\\u00" + std::string{"0123456789abcdef"[b >> 4], "0123456789abcdef"[b & 15]};
+            else
+                piece = cp1251::ToUtf8(std::string_view(&c, 1));
+            piece.copy(made[b].bytes, piece.size());
+            made[b].size = static_cast<std::uint8_t>(piece.size());
+        }
+        return made;
+    }();
+    return pieces;
+}
+
+// JSON text through one buffer, handed to the stream whenever it fills.
+class JsonOutput {
+public:
+    explicit JsonOutput(std::ostream& out) : out_(out) {}
+
+    void Raw(std::string_view text) {
+        for (const char c : text) {
+            buffer_[used_++] = c;
+            FlushWhenFull();
         }
     }
-    out += '"';
-    cp1251::AppendUtf8(out, escaped);
-    out += '"';
-}
+    void String(std::string_view windows1251) {
+        const std::array<JsonPiece, 256>& pieces = JsonPieces();
+        Raw("\"");
+        for (const char c : windows1251) {
+            const JsonPiece& piece = pieces[static_cast<unsigned char>(c)];
+            std::memcpy(buffer_.data() + used_, piece.bytes, sizeof piece.bytes); // the slack takes it whole
+            used_ += piece.size;
+            FlushWhenFull();
+        }
+        Raw("\"");
+    }
+    void Flush() {
+        out_.write(buffer_.data(), std::streamsize(used_));
+        used_ = 0;
+    }
+
+private:
+    static constexpr std::size_t Capacity = 1 << 16;
+
+    void FlushWhenFull() {
+        if (used_ >= Capacity)
+            Flush();
+    }
+
+    std::ostream& out_;
+    std::array<char, Capacity + sizeof(JsonPiece::bytes)> buffer_;
+    std::size_t used_ = 0;
+};
 
 int Dump(const std::string& path, std::ostream& out, std::ostream& err) {
     TQuestionBank bank;
@@ -146,25 +182,22 @@ int Dump(const std::string& path, std::ostream& out, std::ostream& err) {
     const BankLoadResult result = LoadBank(path, bank, count);
     if (!result.ok())
         return ReportLoadFailure(result, err);
-    // The escapes are ASCII, so escaping before the conversion to UTF-8 is the same as after.
-    std::string json;
-    std::string escaped;
-    json.reserve(bank.Text().size() * 2);
-    json += "{\"count\": " + std::to_string(count) + ", \"questions\": [";
+    JsonOutput json(out);
+    json.Raw("{\"count\": " + std::to_string(count) + ", \"questions\": [");
     for (std::size_t i = 0; i < bank.size(); ++i) {
         const TStorage& record = bank[i];
-        json += i ? ", {\"text\": " : "{\"text\": ";
-        AppendJsonString(json, record.QuestionText, escaped);
-        json += ", \"right\": " + std::to_string(record.RightAnswer) + ", \"answers\": [";
+        json.Raw(i ? ", {\"text\": " : "{\"text\": ");
+        json.String(record.QuestionText);
+        json.Raw(", \"right\": " + std::to_string(record.RightAnswer) + ", \"answers\": [");
         for (int a = 0; a < AnswerCount; ++a) {
             if (a)
-                json += ", ";
-            AppendJsonString(json, record.Answers[a], escaped);
+                json.Raw(", ");
+            json.String(record.Answers[a]);
         }
-        json += "]}";
+        json.Raw("]}");
     }
-    json += "]}\n";
-    out.write(json.data(), std::streamsize(json.size()));
+    json.Raw("]}\n");
+    json.Flush();
     return Finished(ExitOk, out, err);
 }
 
