@@ -88,9 +88,14 @@ fuzz)
     seconds=${FUZZ_SECONDS:-60}
     corpus=$(mktemp -d)
     trap 'rm -rf "$corpus"' EXIT
-    cp fuzz/corpus/bank/* "$corpus"/
-    build-fuzz/fuzz/fuzz_bank_loader "$corpus" -max_total_time="$seconds" -max_len=4096 -rss_limit_mb=2048 \
-        -print_final_stats=1 2>&1 | tail -n 12
+    # Each target with its seeds: target:corpus
+    for pair in bank_loader:bank bank_import:import; do
+        echo "fuzz_${pair%%:*}:"
+        rm -rf "${corpus:?}"/*
+        cp fuzz/corpus/"${pair#*:}"/* "$corpus"/
+        build-fuzz/fuzz/fuzz_"${pair%%:*}" "$corpus" -max_total_time="$seconds" -max_len=4096 -rss_limit_mb=2048 \
+            -print_final_stats=1 2>&1 | tail -n 12
+    done
     ;;
 *)
     sed -n '2,7p' "$0" | sed 's/^# \{0,1\}//'

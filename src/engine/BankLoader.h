@@ -2,17 +2,19 @@
 
 #include "Storage.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 inline constexpr unsigned char BankSeparator = 0x40; // '@', stored as 0xBF
 inline constexpr unsigned char BankRightMark = '#';  // stored as 0xDC
 inline constexpr unsigned char BankScrambleMask = 0xF0 ^ 0x0F;
-// A header above this is taken as damage: the records alone would take hundreds of megabytes.
+// A header above this is taken as damage.
 inline constexpr std::int32_t MaxBankQuestions = 1'000'000;
-inline constexpr long MaxBankFileBytes = 1L << 30;
+inline constexpr std::size_t MaxBankFileBytes = std::size_t(1) << 30;
 
 enum class BankLoadError {
     None,
@@ -31,8 +33,8 @@ enum class BankLoadError {
 // What the field scan saw, for tools that explain a bank to a person. The program ignores it.
 struct BankScanReport {
     std::int64_t fieldCount = 0;              // complete fields after the header
-    std::vector<std::uint8_t> marksPerRecord; // "#" marks seen per stored record
-    std::string droppedTail;                  // bytes after the last separator (plain)
+    std::vector<std::uint8_t> marksPerRecord; // "#" marks seen per question the file holds (capped at 255)
+    std::string_view droppedTail;             // bytes after the last separator, in the bank's text
 };
 
 struct BankLoadResult {
@@ -42,13 +44,13 @@ struct BankLoadResult {
     bool ok() const { return error == BankLoadError::None; }
 };
 
-// Reads the whole scrambled bank file in one read and builds the questions.
-// On failure `bank` is left empty and `count` 0: nothing of a failed load remains.
+// Reads the whole scrambled bank file and builds the questions as views into its unscrambled bytes, which the
+// bank keeps. On failure `bank` is left empty and `count` 0: nothing of a failed load remains.
 BankLoadResult LoadBank(const std::string& path, TQuestionBank& bank, std::int32_t& count,
                         BankScanReport* report = nullptr);
 
-// The same from bytes already in memory; `scrambled` is unscrambled in place.
-BankLoadResult ParseBank(std::span<unsigned char> scrambled, TQuestionBank& bank, std::int32_t& count,
+// The same from file bytes already in memory; the bank keeps a copy.
+BankLoadResult ParseBank(std::string_view scrambled, TQuestionBank& bank, std::int32_t& count,
                          BankScanReport* report = nullptr);
 
 // Scrambling is its own inverse.

@@ -19,7 +19,7 @@ constexpr std::array<char16_t, 128> kHighHalf = {
     0x0437, 0x0438, 0x0439, 0x043A, 0x043B, 0x043C, 0x043D, 0x043E, 0x043F, 0x0440, 0x0441, 0x0442, 0x0443,
     0x0444, 0x0445, 0x0446, 0x0447, 0x0448, 0x0449, 0x044A, 0x044B, 0x044C, 0x044D, 0x044E, 0x044F};
 
-void AppendUtf8(std::string& out, char32_t cp) {
+void AppendCodePoint(std::string& out, char32_t cp) {
     if (cp < 0x80) {
         out += static_cast<char>(cp);
     } else if (cp < 0x800) {
@@ -81,7 +81,7 @@ std::string ToUtf8(std::string_view bytes) {
     out.reserve(bytes.size() * 2);
     for (const char c : bytes) {
         const auto b = static_cast<unsigned char>(c);
-        AppendUtf8(out, b < 0x80 ? char32_t(b) : char32_t(kHighHalf[b - 0x80]));
+        AppendCodePoint(out, b < 0x80 ? char32_t(b) : char32_t(kHighHalf[b - 0x80]));
     }
     return out;
 }
@@ -97,7 +97,7 @@ std::optional<std::string> FromUtf8(std::string_view utf8, EncodeError* error) {
         const std::optional<char> encoded = length ? Encode(cp) : std::nullopt;
         if (!encoded) {
             if (error)
-                *error = {line, column, length ? cp : 0, length == 0};
+                *error = {line, column, length ? cp : 0, length == 0, pos};
             return std::nullopt;
         }
         out += *encoded;

@@ -16,6 +16,7 @@ struct EncodeError {
     int column = 1; // 1-based, in characters
     char32_t codePoint = 0;
     bool invalidUtf8 = false;
+    std::size_t offset = 0; // in bytes
 };
 
 // Converts UTF-8 text; on a character Windows-1251 cannot hold (or broken UTF-8)

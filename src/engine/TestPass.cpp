@@ -1,7 +1,5 @@
 #include "TestPass.h"
 
-#include <utility>
-
 void TestPass::Begin() {
     common_.QuestionIndex = 0;
     common_.RightCount = 0;
@@ -21,21 +19,17 @@ void TestPass::MixQuestions() {
             do {
                 j = random_.Draw(count);
             } while (j == i);
-            std::swap(bank[i], bank[j]);
+            bank.SwapQuestions(i, j);
         }
     }
-    for (TStorage& record : bank) {
+    for (std::int32_t k = 0; k < count; ++k) {
         for (int n = 0; n < 10; ++n) {
             const int a = random_.Draw(AnswerCount);
             int b;
             do {
                 b = random_.Draw(AnswerCount);
             } while (b == a);
-            std::swap(record.Answers[a], record.Answers[b]);
-            if (record.RightAnswer == b)
-                record.RightAnswer = a;
-            else if (record.RightAnswer == a)
-                record.RightAnswer = b;
+            bank.SwapAnswers(k, a, b);
         }
     }
 }

@@ -1,9 +1,11 @@
 #include "engine/BankLoader.h"
 
 #include "BankText.h"
+#include "Fifo.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 namespace {
@@ -38,7 +40,7 @@ class BankLoadFailure : public testing::TestWithParam<FailureCase> {};
 
 TEST_P(BankLoadFailure, LeavesNothingAndKeepsTheReason) {
     TempDir dir;
-    TQuestionBank bank(3);
+    TQuestionBank bank = BankFromPlain("3@");
     std::int32_t count = 3;
     const BankLoadResult result = LoadBank(dir.write("bank", Scrambled(GetParam().plain)), bank, count);
     EXPECT_EQ(result.error, GetParam().error);
@@ -64,14 +66,15 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"SignOnly", "-@" + OneQuestion, BankLoadError::HeaderNotInteger},
         FailureCase{"TwoSigns", "+-1@" + OneQuestion, BankLoadError::HeaderNotInteger},
         FailureCase{"BlankAfterSign", "+ 1@" + OneQuestion, BankLoadError::HeaderNotInteger},
-        FailureCase{"Above32Bits", "2147483648@" + OneQuestion, BankLoadError::HeaderNotInteger},
-        FailureCase{"FarAbove32Bits", "99999999999999999999@", BankLoadError::HeaderNotInteger},
         FailureCase{"Negative", "-1@" + OneQuestion, BankLoadError::NegativeCount},
         FailureCase{"Lowest32Bit", "-2147483648@", BankLoadError::NegativeCount},
+        FailureCase{"FarBelow32Bits", "-99999999999999999999@", BankLoadError::NegativeCount},
         FailureCase{"Zero", "0@" + OneQuestion, BankLoadError::ZeroCount},
         FailureCase{"MinusZero", "-0@" + OneQuestion, BankLoadError::ZeroCount},
         FailureCase{"AboveSaneMaximum", "1000001@" + OneQuestion, BankLoadError::TooManyQuestions},
-        FailureCase{"Largest32Bit", "2147483647@", BankLoadError::TooManyQuestions}),
+        FailureCase{"Largest32Bit", "2147483647@", BankLoadError::TooManyQuestions},
+        FailureCase{"Above32Bits", "2147483648@" + OneQuestion, BankLoadError::TooManyQuestions},
+        FailureCase{"FarAbove32Bits", "99999999999999999999@", BankLoadError::TooManyQuestions}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BankLoader, MissingFileCannotBeOpened) {
@@ -85,7 +88,32 @@ TEST(BankLoader, DirectoryIsNotABank) {
     TempDir dir;
     TQuestionBank bank;
     std::int32_t count;
-    EXPECT_EQ(LoadBank(dir.path().string(), bank, count).error, BankLoadError::CannotOpen);
+    const BankLoadResult result = LoadBank(dir.path().string(), bank, count);
+    EXPECT_EQ(result.error, BankLoadError::CannotOpen);
+    EXPECT_NE(result.reason.find("это каталог"), std::string::npos) << result.reason;
+}
+
+TEST(BankLoader, FifoIsRefusedWithoutWaitingForAWriter) {
+    TempDir dir;
+    const std::string fifo = dir.file("bank.rus");
+    MakeFifo(fifo);
+    TQuestionBank bank;
+    std::int32_t count;
+    BankLoadResult result;
+    EXPECT_TRUE(ReturnsInTime(fifo, [&] { result = LoadBank(fifo, bank, count); }));
+    EXPECT_EQ(result.error, BankLoadError::CannotOpen);
+    EXPECT_NE(result.reason.find("не обычный файл"), std::string::npos) << result.reason;
+}
+
+TEST(BankLoader, BytesAboveTheLimitAreRefusedUntouched) {
+    // Never touched, so the pages are never made.
+    const std::size_t size = MaxBankFileBytes + 1;
+    void* const bytes = mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    ASSERT_NE(bytes, MAP_FAILED);
+    TQuestionBank bank;
+    std::int32_t count;
+    EXPECT_EQ(ParseBank({static_cast<const char*>(bytes), size}, bank, count).error, BankLoadError::TooLarge);
+    munmap(bytes, size);
 }
 
 TEST(BankLoader, UnreadableFileFails) {
@@ -263,7 +291,8 @@ TEST(BankLoader, LargestSaneHeaderLoads) {
     const Loaded loaded = LoadPlain("1000000@" + OneQuestion);
     ASSERT_TRUE(loaded.result.ok());
     EXPECT_EQ(loaded.bank.size(), 1'000'000u);
-    EXPECT_EQ(loaded.bank.back().QuestionText, "");
+    EXPECT_EQ(loaded.bank[0].QuestionText, "Q");
+    EXPECT_EQ(loaded.bank[999'999].QuestionText, "");
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "engine/TestPass.h"
 
+#include "BankText.h"
 #include "FakeStopwatch.h"
 
 #include <algorithm>
@@ -10,15 +11,23 @@ namespace {
 
 // A bank whose right answers read "right N" wherever they stand.
 TQuestionBank MakeBank(int count) {
-    TQuestionBank bank(count);
+    if (count == 0)
+        return {};
+    std::string plain = std::to_string(count) + "@";
     for (int k = 0; k < count; ++k) {
-        bank[k].QuestionText = "Q" + std::to_string(k);
-        bank[k].RightAnswer = k % AnswerCount;
+        plain += "Q" + std::to_string(k) + "@";
         for (int a = 0; a < AnswerCount; ++a)
-            bank[k].Answers[a] = (a == bank[k].RightAnswer ? "right " : "wrong ") + std::to_string(k) + "." +
-                                 std::to_string(a);
+            plain += (a == k % AnswerCount ? "#right " : "wrong ") + std::to_string(k) + "." +
+                     std::to_string(a) + "@";
     }
-    return bank;
+    return BankFromPlain(plain);
+}
+
+std::vector<std::string> QuestionOrder(const TQuestionBank& bank) {
+    std::vector<std::string> order;
+    for (std::size_t k = 0; k < bank.size(); ++k)
+        order.emplace_back(bank[k].QuestionText);
+    return order;
 }
 
 class TestPassFixture : public testing::Test {
@@ -171,18 +180,14 @@ TEST_F(TestPassFixture, SecondPassRestartsCountersAndReorders) {
     Load(20);
     RunPass(20, 20);
     ASSERT_EQ(common.RightCount, 20);
-    std::vector<std::string> firstOrder;
-    for (const auto& record : common.QuestionBank)
-        firstOrder.push_back(record.QuestionText);
+    const std::vector<std::string> firstOrder = QuestionOrder(common.QuestionBank);
 
     stopwatch.calls.clear();
     pass.Begin();
     EXPECT_EQ(common.RightCount, 0);
     EXPECT_EQ(common.QuestionIndex, 0);
     EXPECT_EQ(stopwatch.calls, std::vector<std::string>{"Reset"});
-    std::vector<std::string> secondOrder;
-    for (const auto& record : common.QuestionBank)
-        secondOrder.push_back(record.QuestionText);
+    const std::vector<std::string> secondOrder = QuestionOrder(common.QuestionBank);
     EXPECT_NE(firstOrder, secondOrder);
     EXPECT_TRUE(std::is_permutation(firstOrder.begin(), firstOrder.end(), secondOrder.begin()));
 }
@@ -192,9 +197,10 @@ TEST_F(TestPassFixture, RightTextStaysRightAfterMixing) {
     for (int round = 0; round < 20; ++round) {
         pass.MixQuestions();
         std::set<std::string> questions;
-        for (const TStorage& record : common.QuestionBank) {
-            questions.insert(record.QuestionText);
-            const std::string number = record.QuestionText.substr(1);
+        for (std::size_t k = 0; k < common.QuestionBank.size(); ++k) {
+            const TStorage& record = common.QuestionBank[k];
+            questions.emplace(record.QuestionText);
+            const std::string number(record.QuestionText.substr(1));
             EXPECT_EQ(record.Answers[record.RightAnswer].rfind("right " + number + ".", 0), 0u)
                 << record.QuestionText;
             std::set<std::string> answers(record.Answers.begin(), record.Answers.end());
@@ -214,6 +220,26 @@ TEST_F(TestPassFixture, AnswersAreMixedToEveryPosition) {
         positions.insert(common.QuestionBank[0].RightAnswer);
     }
     EXPECT_EQ(positions.size(), 5u);
+}
+
+TEST_F(TestPassFixture, EmptyQuestionsPastTheFileMixTheirRightIndexEach) {
+    common.QuestionBank = BankFromPlain("3@Q@#a@b@c@d@e@");
+    common.QuestionCount = 3;
+    std::set<std::pair<int, int>> emptyRightPairs;
+    for (int round = 0; round < 200; ++round) {
+        pass.MixQuestions();
+        std::vector<int> emptyRight;
+        for (std::size_t k = 0; k < 3; ++k) {
+            const TStorage& record = common.QuestionBank[k];
+            if (record.QuestionText == "Q")
+                EXPECT_EQ(record.Answers[record.RightAnswer], "a");
+            else
+                emptyRight.push_back(record.RightAnswer);
+        }
+        ASSERT_EQ(emptyRight.size(), 2u);
+        emptyRightPairs.emplace(emptyRight[0], emptyRight[1]);
+    }
+    EXPECT_GT(emptyRightPairs.size(), 20u) << "each empty question draws its own right index";
 }
 
 TEST_F(TestPassFixture, OneQuestionBankRunsAWholePass) {

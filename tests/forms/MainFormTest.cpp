@@ -75,7 +75,7 @@ private slots:
         QCOMPARE(closed.count(), 1);
         QVERIFY(!environment_->common.UserInfo);
         QVERIFY(environment_->common.QuestionBank.empty());
-        QCOMPARE(environment_->common.QuestionBank.capacity(), std::size_t(0));
+        QVERIFY(environment_->common.QuestionBank.Text().empty());
 
         const QSettings stored(environment_->sandbox.MachineFile(), QSettings::IniFormat);
         QCOMPARE(stored.value("SecondName").toString(), QStringLiteral("Петров"));

@@ -1,6 +1,7 @@
 #include "BankTool.h"
 
 #include "BankText.h"
+#include "Fifo.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
@@ -27,9 +28,10 @@ const std::string GoodPlain = "2@Сколько бит в байте?@4@#8@16@32
 
 class BankToolFixture : public testing::Test {
 protected:
+    // Packs even a text whose fields do not match its header, so that the loader's view of it can be tested.
     std::string Packed(const std::string& plainUtf8, const std::string& name = "bank.rus") {
         const std::string plain = dir.write(name + ".txt", plainUtf8);
-        const ToolRun run = Tool({"pack", plain, "-o", dir.file(name)});
+        const ToolRun run = Tool({"pack", plain, "-o", dir.file(name), "--force"});
         EXPECT_EQ(run.status, 0) << run.err;
         return dir.file(name);
     }
@@ -141,8 +143,114 @@ INSTANTIATE_TEST_SUITE_P(Reasons, BankToolLoadFailure,
                                          LoadFailureCase{"NoSeparator", Scrambled("12"), "разделител"},
                                          LoadFailureCase{"HeaderNotInteger", Scrambled("12x@"), "«12x»"},
                                          LoadFailureCase{"Negative", Scrambled("-3@"), "отрицательно"},
-                                         LoadFailureCase{"Zero", Scrambled("0@"), "нулю"}),
+                                         LoadFailureCase{"Zero", Scrambled("0@"), "нулю"},
+                                         LoadFailureCase{"Above32Bits", Scrambled("4294967296@"),
+                                                         "больше 1000000"}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Inputs that are no regular file: refused at once, naming the file, and nothing is written.
+struct HostileInputCase {
+    const char* name;
+    std::vector<std::string> args; // "IN" is the hostile input, "OUT" an output in the same directory
+    bool directory;                // else a FIFO
+    bool bankMessage;              // the input was to be a bank
+};
+
+class BankToolHostileInput : public testing::TestWithParam<HostileInputCase> {};
+
+TEST_P(BankToolHostileInput, IsRefusedAtOnceAndNamed) {
+    TempDir dir;
+    const std::string input = dir.file("input");
+    if (GetParam().directory)
+        std::filesystem::create_directory(input);
+    else
+        MakeFifo(input);
+    std::vector<std::string> args = GetParam().args;
+    for (std::string& arg : args)
+        arg = arg == "IN" ? input : arg == "OUT" ? dir.file("out") : arg;
+    ToolRun run;
+    EXPECT_TRUE(ReturnsInTime(input, [&] { run = Tool(args); }));
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err.rfind(Damaged, 0) == 0, GetParam().bankMessage) << run.err;
+    const std::string reason =
+        GetParam().directory ? "это каталог" : "это не обычный файл (канал или устройство)";
+    EXPECT_NE(run.err.find("Не удаётся прочитать файл " + input + ": " + reason), std::string::npos)
+        << run.err;
+    EXPECT_TRUE(run.out.empty());
+    EXPECT_FALSE(std::filesystem::exists(dir.file("out")));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, BankToolHostileInput,
+    testing::Values(
+        HostileInputCase{"DumpFifo", {"dump", "IN"}, false, true},
+        HostileInputCase{"CheckFifo", {"check", "IN"}, false, true},
+        HostileInputCase{"UnpackFifo", {"unpack", "IN", "-o", "OUT"}, false, true},
+        HostileInputCase{"ExportFifo", {"export", "--format", "gift", "IN", "-o", "OUT"}, false, true},
+        HostileInputCase{"PackFifo", {"pack", "IN", "-o", "OUT"}, false, false},
+        HostileInputCase{"ImportFifo", {"import", "--format", "aiken", "IN", "-o", "OUT"}, false, false},
+        HostileInputCase{"PackDirectory", {"pack", "IN", "-o", "OUT"}, true, false},
+        HostileInputCase{"ImportDirectory", {"import", "--format", "gift", "IN", "-o", "OUT"}, true, false},
+        HostileInputCase{"DumpDirectory", {"dump", "IN"}, true, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A stream whose every write fails, as standard output on a full disk or closed.
+class FailingOutput : public std::streambuf {
+protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+    std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+};
+
+TEST_F(BankToolFixture, DumpAndCheckFailWhenTheirOutputCannotBeWritten) {
+    const std::string bank = Packed("1@Q@#a@b@c@d@e@");
+    for (const char* command : {"dump", "check"}) {
+        FailingOutput failing;
+        std::ostream out(&failing);
+        std::ostringstream err;
+        EXPECT_EQ(RunBankTool({command, bank}, out, err), 1) << command;
+        EXPECT_NE(err.str().find("Не удаётся записать стандартный вывод"), std::string::npos) << err.str();
+    }
+}
+
+TEST_F(BankToolFixture, PackRefusesFieldsThatDoNotMatchTheHeader) {
+    // The "@" in the first question's text shifts every field after it.
+    const std::string plain = dir.write("plain.txt", "2@Адрес почты: a@b.ru?@#1@2@3@4@5@Q2@#a@b@c@d@e@");
+    const ToolRun refused = Tool({"pack", plain, "-o", dir.file("bank.rus")});
+    EXPECT_EQ(refused.status, 3);
+    EXPECT_NE(refused.err.find("полей в тексте 13, а заголовку (2) нужно 12"), std::string::npos)
+        << refused.err;
+    EXPECT_NE(refused.err.find("«@» внутри текста"), std::string::npos) << refused.err;
+    EXPECT_NE(refused.err.find("После последнего вопроса лишних полей: 1"), std::string::npos)
+        << "what check reports comes too: " << refused.err;
+    EXPECT_FALSE(std::filesystem::exists(dir.file("bank.rus")));
+
+    const ToolRun forced = Tool({"pack", plain, "-o", dir.file("bank.rus"), "--force"});
+    EXPECT_EQ(forced.status, 0) << forced.err;
+    EXPECT_TRUE(std::filesystem::exists(dir.file("bank.rus")));
+}
+
+TEST_F(BankToolFixture, PackWarnsOfWhatCheckWouldReportAndWrites) {
+    const std::string plain = dir.write("plain.txt", "1@Q@a@b@@d@e@");
+    const ToolRun run = Tool({"pack", plain, "-o", dir.file("bank.rus")});
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.err,
+              "Вопрос 1: пустой ответ 3.\nВопрос 1: нет ответа, отмеченного «#»; правильным будет считаться "
+              "первый.\n");
+    EXPECT_TRUE(std::filesystem::exists(dir.file("bank.rus")));
+}
+
+TEST_F(BankToolFixture, FileFailuresNameTheFileAndTheReasonWithoutTheBankMessage) {
+    const ToolRun missing = Tool({"pack", dir.file("absent.txt"), "-o", dir.file("bank.rus")});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_EQ(missing.err,
+              "Не удаётся прочитать файл " + dir.file("absent.txt") + ": файл или каталог не найден\n");
+
+    const std::string plain = dir.write("plain.txt", "1@Q@#a@b@c@d@e@");
+    const ToolRun unwritable = Tool({"pack", plain, "-o", dir.file("no/bank.rus")});
+    EXPECT_EQ(unwritable.status, 1);
+    EXPECT_EQ(unwritable.err,
+              "Не удаётся записать файл " + dir.file("no/bank.rus") + ": файл или каталог не найден\n");
+}
 
 struct CheckCase {
     const char* name;
@@ -195,16 +303,21 @@ TEST_P(BankToolUsage, ExitsWithTwoAndExplains) {
     EXPECT_NE(run.err.find("Использование:"), std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(Errors, BankToolUsage,
-                         testing::Values(UsageCase{"NoCommand", {}},
-                                         UsageCase{"UnknownCommand", {"show", "x"}},
-                                         UsageCase{"NoInput", {"dump"}},
-                                         UsageCase{"TwoInputs", {"check", "a", "b"}},
-                                         UsageCase{"PackWithoutOutput", {"pack", "a"}},
-                                         UsageCase{"OutputWithoutName", {"unpack", "a", "-o"}},
-                                         UsageCase{"TwoOutputs", {"pack", "a", "-o", "b", "-o", "c"}},
-                                         UsageCase{"DumpWithOutput", {"dump", "a", "-o", "b"}}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Errors, BankToolUsage,
+    testing::Values(UsageCase{"NoCommand", {}}, UsageCase{"UnknownCommand", {"show", "x"}},
+                    UsageCase{"NoInput", {"dump"}}, UsageCase{"TwoInputs", {"check", "a", "b"}},
+                    UsageCase{"PackWithoutOutput", {"pack", "a"}},
+                    UsageCase{"OutputWithoutName", {"unpack", "a", "-o"}},
+                    UsageCase{"TwoOutputs", {"pack", "a", "-o", "b", "-o", "c"}},
+                    UsageCase{"DumpWithOutput", {"dump", "a", "-o", "b"}},
+                    UsageCase{"ImportWithoutFormat", {"import", "a", "-o", "b"}},
+                    UsageCase{"UnknownFormat", {"export", "--format", "qti", "a", "-o", "b"}},
+                    UsageCase{"FormatForPack", {"pack", "--format", "gift", "a", "-o", "b"}},
+                    UsageCase{"ForceForImport", {"import", "--format", "gift", "a", "-o", "b", "--force"}},
+                    UsageCase{"StrictForCheck", {"check", "a", "--strict"}},
+                    UsageCase{"UnknownOption", {"dump", "--verbose", "a"}}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BankTool, HelpGoesToStandardOutput) {
     const ToolRun run = Tool({"--help"});
