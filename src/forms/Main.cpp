@@ -46,12 +46,6 @@ QString PassCaption(const TUserInfo& user) {
     return TitleText + QStringLiteral(" - [") + names + u']';
 }
 
-void SetTextColor(QWidget& widget, TColor color) {
-    QPalette palette = widget.palette();
-    palette.setColor(QPalette::WindowText, color.ToQColor());
-    widget.setPalette(palette);
-}
-
 } // namespace
 
 TMainForm::TMainForm(TCommon& common, RandomGenerator& random, QWidget* parent)
@@ -77,13 +71,13 @@ TMainForm::TMainForm(TCommon& common, RandomGenerator& random, QWidget* parent)
     gbQuestion->setFont(frameFont);
     gbAnswer->setFont(frameFont);
     lQuestion->setFont(LayoutFont(QStringLiteral("Arial"), 16, true));
-    SetTextColor(*lQuestion, clBlue);
+    SetTextColor(*lQuestion, clBlue.ToQColor());
 
     const std::array<TdxfCheckBox*, AnswerCount> boxes{cbAnswer1, cbAnswer2, cbAnswer3, cbAnswer4, cbAnswer5};
     const std::array<QLabel*, AnswerCount> labels{lbAnswer1, lbAnswer2, lbAnswer3, lbAnswer4, lbAnswer5};
     for (int k = 0; k < AnswerCount; ++k) {
         AnswerRows[k] = {boxes[k], labels[k]};
-        SetTextColor(*labels[k], clBlack);
+        SetTextColor(*labels[k], clBlack.ToQColor());
         labels[k]->installEventFilter(this);
         connect(boxes[k], &TdxfCheckBox::OnClick, this, [this, box = boxes[k]] { cbAnswerClick(*box); });
     }
@@ -224,7 +218,7 @@ void TMainForm::MouseMoveColor(int k) {
         font.setBold(row == k);
         font.setUnderline(row == k);
         label.setFont(font);
-        SetTextColor(label, row == k ? clBlue : clBlack);
+        SetTextColor(label, (row == k ? clBlue : clBlack).ToQColor());
     }
 }
 

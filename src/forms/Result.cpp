@@ -6,16 +6,6 @@
 
 #include <QShowEvent>
 
-namespace {
-
-void SetTextColor(QWidget& widget, QColor color) {
-    QPalette palette = widget.palette();
-    palette.setColor(QPalette::WindowText, color);
-    widget.setPalette(palette);
-}
-
-} // namespace
-
 TResultForm::TResultForm(const TCommon& common, const TRegionalSettings& regional, Now now, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), common_(common),
       regional_(regional), now_(std::move(now)) {

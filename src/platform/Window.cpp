@@ -17,6 +17,12 @@ void CentreOnScreen(QWidget& window) {
                 area.y() + (area.height() - outer.height()) / 2);
 }
 
+void SetTextColor(QWidget& widget, const QColor& color) {
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::WindowText, color);
+    widget.setPalette(palette);
+}
+
 KeyPreview::KeyPreview(QWidget& window, std::function<bool(QKeyEvent&)> handler)
     : window_(window), handler_(std::move(handler)) {
     QApplication::instance()->installEventFilter(this);
