@@ -6,6 +6,7 @@
 #include "engine/RandomGenerator.h"
 #include "forms/Logo.h"
 #include "platform/Application.h"
+#include "platform/Automation.h"
 #include "platform/Fonts.h"
 #include "platform/Regional.h"
 
@@ -27,7 +28,9 @@ int main(int argc, char* argv[]) {
 
     TCommon common;
     RandomGenerator random;
-    TMainForm mainForm(common, random);
+    // The automation servers the result report is printed through.
+    automation::ServerRegistry servers;
+    TMainForm mainForm(common, random, servers);
     if (common.Terminating)
         return EXIT_FAILURE;
 

@@ -35,7 +35,7 @@ private slots:
     }
 
     void layout() {
-        TResultForm form(common_, russian_);
+        TResultForm form(common_, russian_, servers_);
         QCOMPARE(form.size(), QSize(448, 465));
         QCOMPARE(form.windowTitle(), QStringLiteral("Результат тестирования"));
         QVERIFY(!form.windowFlags().testFlag(Qt::WindowSystemMenuHint));
@@ -106,7 +106,7 @@ private slots:
         common_.RightPercent = percent;
         common_.TestDuration = seconds / 86400.0;
         QDateTime now(QDate(2026, 12, 31), QTime(23, 59, 58));
-        TResultForm form(common_, region, [&now] { return now; });
+        TResultForm form(common_, region, servers_, [&now] { return now; });
         form.show();
         // Read once, when shown: the clock moving on past midnight changes nothing.
         now = now.addSecs(5);
@@ -124,14 +124,14 @@ private slots:
 
     void emptyNamesShowEmptyValues() {
         common_.UserInfo = std::make_unique<TUserInfo>();
-        TResultForm form(common_, russian_);
+        TResultForm form(common_, russian_, servers_);
         form.show();
         QCOMPARE(form.lSecondName->text(), QString());
         QCOMPARE(form.Label1->text(), QStringLiteral("Фамилия:"));
     }
 
     void focusOnOkWhichCloses() {
-        TResultForm form(common_, russian_);
+        TResultForm form(common_, russian_, servers_);
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         QCOMPARE(QApplication::focusWidget(), form.btnOk);
@@ -141,7 +141,7 @@ private slots:
 
     void siteButtonOpensTheMakersAddress() {
         UrlRecorder recorder;
-        TResultForm form(common_, russian_);
+        TResultForm form(common_, russian_, servers_);
         form.show();
         form.btnSite->Click();
         QCOMPARE(recorder.opened, QList<QUrl>{QUrl(QStringLiteral("http://www.zadizara.ru"))});
@@ -150,6 +150,7 @@ private slots:
 
 private:
     TCommon common_;
+    const automation::ServerRegistry servers_;
     const TRegionalSettings russian_ = Region(",", "%T", "%d.%m.%Y");
 };
 
