@@ -1,23 +1,10 @@
+#include "Regions.h"
 #include "UrlRecorder.h"
 #include "forms/Result.h"
 #include "platform/Fonts.h"
 
 #include <QApplication>
 #include <QtTest>
-
-namespace {
-
-TRegionalSettings Region(const char* decimalPoint, const char* timeFormat, const char* dateFormat) {
-    TLangInfo info;
-    info.DecimalPoint = decimalPoint;
-    info.TimeFormat = timeFormat;
-    info.DateFormat = dateFormat;
-    return TRegionalSettings::FromLangInfo(info);
-}
-
-} // namespace
-
-Q_DECLARE_METATYPE(TRegionalSettings)
 
 // The result window: its layout and the nine values in the user's regional forms.
 class ResultFormTest : public QObject {
@@ -78,9 +65,9 @@ private slots:
         QTest::addColumn<double>("percent");
         QTest::addColumn<int>("seconds");
         QTest::addColumn<QStringList>("expected"); // right, percent, duration, date, time
-        const TRegionalSettings comma = Region(",", "%T", "%d.%m.%Y");
+        const TRegionalSettings comma = RussianRegion();
         const TRegionalSettings noHourZero = Region(",", "%-H:%M:%S", "%d.%m.%Y");
-        const TRegionalSettings twelveHour = Region(".", "%r", "%m/%d/%Y");
+        const TRegionalSettings twelveHour = TwelveHourRegion();
         QTest::newRow("two of three, comma")
             << comma << 2 << 66.67 << 65 << QStringList{"2", "66,67", "00:01:05", "31.12.2026", "23:59:58"};
         QTest::newRow("nothing right")
@@ -151,7 +138,7 @@ private slots:
 private:
     TCommon common_;
     const automation::ServerRegistry servers_;
-    const TRegionalSettings russian_ = Region(",", "%T", "%d.%m.%Y");
+    const TRegionalSettings russian_ = RussianRegion();
 };
 
 QTEST_MAIN(ResultFormTest)
