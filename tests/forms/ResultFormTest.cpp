@@ -1,6 +1,11 @@
+#include "ModalAnswerer.h"
+#include "RecordingWord.h"
 #include "Regions.h"
+#include "TempDir.h"
 #include "UrlRecorder.h"
+#include "forms/DelError.h"
 #include "forms/Result.h"
+#include "platform/Application.h"
 #include "platform/Fonts.h"
 
 #include <QApplication>
@@ -10,7 +15,10 @@
 class ResultFormTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { InstallFontSubstitutes(); }
+    void initTestCase() {
+        InstallFontSubstitutes();
+        application_.Title = QStringLiteral("Тест");
+    }
 
     void init() {
         common_ = TCommon();
@@ -135,7 +143,86 @@ private slots:
         QVERIFY(form.isVisible());
     }
 
+    // The print button: the three buttons are off while the report runs, as seen from inside the server's
+    // calls and from the report's message, and on again however the report ends.
+    void buttonsOffWhilePrinting_data() {
+        QTest::addColumn<bool>("templateThere");
+        QTest::addColumn<int>("printers");
+        QTest::addColumn<QString>("failing"); // the member whose first call fails
+        QTest::addColumn<QString>("message"); // caption: text, empty for none
+        QTest::addColumn<bool>("unexpected"); // reported by the window once the buttons are back
+        const QString building = QStringLiteral("Ошибка формирования отчета.: ");
+        QTest::newRow("printed") << true << 1 << QString() << QString() << false;
+        QTest::newRow("template missing")
+            << false << 1 << QString()
+            << building + "В текущем каталоге отсутствует шаблон отчета: Result.dot" << false;
+        QTest::newRow("no printer") << true << 0 << QString()
+                                    << building + "Не установлен ни один принтер для печати." << false;
+        QTest::newRow("no word processor")
+            << true << 1 << "Start"
+            << building + "На Вашем компьютере не установлен LibreOffice Writer.\r\n"
+                          "Для печати отчета необходимо установить LibreOffice Writer."
+            << false;
+        QTest::newRow("template not opened") << true << 1 << "Add"
+                                             << "Предупреждение: Ошибка при открытии шаблона." << false;
+        QTest::newRow("report not created")
+            << true << 1 << "Item"
+            << "Ошибка: Невозможно создать отчет в редакторе LibreOffice Writer." << false;
+        QTest::newRow("report not printed") << true << 1 << "PrintOut"
+                                            << "Ошибка: Невозможно распечатать отчет." << false;
+        // No message of its own: the window reports it as an unexpected error, with the program's title.
+        QTest::newRow("hiding the word processor fails")
+            << true << 1 << "Visible"
+            << "Тест: Word.Visible PropertyPut(False) failed" << true;
+    }
+    void buttonsOffWhilePrinting() {
+        QFETCH(bool, templateThere);
+        QFETCH(int, printers);
+        QFETCH(QString, failing);
+        QFETCH(QString, message);
+        QFETCH(bool, unexpected);
+        const TempDir appDir;
+        if (templateThere)
+            appDir.write("Result.dot", "template");
+        common_.AppDir = appDir.path().string() + '/';
+        RecordingWord word;
+        automation::ServerRegistry servers;
+        word.Register(servers);
+        // Not running: attaching fails and starting is tried.
+        word.Running = failing != "Start";
+        if (!failing.isEmpty())
+            word.FailMember(failing);
+        TResultForm form(common_, russian_, servers, &QDateTime::currentDateTime,
+                         [printers] { return printers; });
+        form.show();
+        using States = QList<bool>;
+        const auto enabled = [&form] {
+            return States{form.btnOk->Enabled(), form.btnPrint->Enabled(), form.btnSite->Enabled()};
+        };
+        const States off{false, false, false}, on{true, true, true};
+        QList<States> duringCalls;
+        word.OnCall = [&](const QString&) { duringCalls << enabled(); };
+        QStringList shown;
+        QList<States> atMessages;
+        ModalAnswerer answerer;
+        for (int i = 0; i < 2; ++i)
+            answerer.Then<TDeleteErrorForm>([&](TDeleteErrorForm& error) {
+                atMessages << enabled();
+                shown << error.windowTitle() + QStringLiteral(": ") + error.MessageLabel->text();
+                error.OkBtn->click();
+            });
+        form.btnPrint->Click();
+        QCOMPARE(shown, message.isEmpty() ? QStringList() : QStringList{message});
+        QCOMPARE(atMessages, QList<States>(shown.size(), unexpected ? on : off));
+        QCOMPARE(duringCalls, QList<States>(word.calls.size(), off));
+        QCOMPARE(enabled(), on);
+        QVERIFY(form.isVisible());
+        form.btnOk->Click();
+        QVERIFY(!form.isVisible());
+    }
+
 private:
+    TApplication application_;
     TCommon common_;
     const automation::ServerRegistry servers_;
     const TRegionalSettings russian_ = RussianRegion();
