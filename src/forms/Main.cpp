@@ -288,9 +288,12 @@ bool TMainForm::FormKeyPress(QKeyEvent& key) {
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
-    const auto* mouse = static_cast<QMouseEvent*>(event);
-    const bool leftClick = event->type() == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton &&
-                           static_cast<QWidget*>(watched)->rect().contains(mouse->position().toPoint());
+    bool leftClick = false;
+    if (event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        leftClick = mouse->button() == Qt::LeftButton &&
+                    static_cast<QWidget*>(watched)->rect().contains(mouse->position().toPoint());
+    }
     if (watched == imgLogo && leftClick)
         lbWebSiteClick();
     for (int k = 0; k < AnswerCount; ++k) {
