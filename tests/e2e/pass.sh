@@ -9,15 +9,10 @@ sample_bank=$2
 bank_tool=$3
 close_window=$4
 shots=$5
-mkdir -p "$shots"
 
-work=$(mktemp -d)
-trap 'x11_stop; rm -rf "$work"' EXIT
-# shellcheck source=../../tools/x11/driver.sh
-source "$(dirname "$0")/../../tools/x11/driver.sh"
 # shellcheck source=../../tools/x11/pass-steps.sh
 source "$(dirname "$0")/../../tools/x11/pass-steps.sh"
-x11_start
+begin_session
 
 question_count=$("$bank_tool" check "$sample_bank" | sed -n 's/^Вопросов: \([0-9]*\)\..*/\1/p')
 [ -n "$question_count" ] || fail "the bank tool did not count the sample bank's questions"

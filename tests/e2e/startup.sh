@@ -7,15 +7,10 @@ program=$1
 sample_bank=$2
 close_window=$3
 shots=$4
-mkdir -p "$shots"
 
-work=$(mktemp -d)
-trap 'x11_stop; rm -rf "$work"' EXIT
-# shellcheck source=../../tools/x11/driver.sh
-source "$(dirname "$0")/../../tools/x11/driver.sh"
 # shellcheck source=../../tools/x11/pass-steps.sh
 source "$(dirname "$0")/../../tools/x11/pass-steps.sh"
-x11_start
+begin_session
 
 # Remembered names are read at start and written back only when the program ends.
 new_case remembered-names

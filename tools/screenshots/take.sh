@@ -15,13 +15,9 @@ for file in "$program" "$bin/Durevozu.rus" "$close_window"; do
     [ -e "$file" ] || { echo "take.sh: $file is missing: build the program first" >&2; exit 1; }
 done
 
-work=$(mktemp -d)
-trap 'x11_stop; rm -rf "$work"' EXIT
-# shellcheck source=../x11/driver.sh
-source "$root/tools/x11/driver.sh"
 # shellcheck source=../x11/pass-steps.sh
 source "$root/tools/x11/pass-steps.sh"
-x11_start
+begin_session
 
 # window_shot NAME: the current window alone, once it has painted.
 window_shot() {

@@ -1,5 +1,17 @@
-# Steps of a pass as a candidate takes them, for the end-to-end tests; sourced after tools/x11/driver.sh.
-# The sourcing script sets `program`, `work`, `shots` and `close_window`.
+# Steps of a pass as a candidate takes them, for the end-to-end tests and the screenshots. The sourcing
+# script sets `program` (the built program), `shots` (where pictures go) and `close_window` (the
+# x11-close-window tool), then calls begin_session.
+
+# shellcheck source=driver.sh
+source "$(dirname "${BASH_SOURCE[0]}")/driver.sh"
+
+# begin_session: a private directory and X server, both gone when the script ends.
+begin_session() {
+    mkdir -p "$shots"
+    work=$(mktemp -d)
+    trap 'x11_stop; rm -rf "$work"' EXIT
+    x11_start
+}
 
 # new_case NAME: a program directory of its own and empty identity stores, both redirected.
 new_case() {
