@@ -290,10 +290,12 @@ bool TMainForm::FormKeyPress(QKeyEvent& key) {
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
-    const auto* mouse =
-        event->type() == QEvent::MouseButtonRelease ? static_cast<const QMouseEvent*>(event) : nullptr;
-    const bool leftClick = mouse && mouse->button() == Qt::LeftButton &&
-                           static_cast<QWidget*>(watched)->rect().contains(mouse->position().toPoint());
+    bool leftClick = false;
+    if (event->type() == QEvent::MouseButtonRelease) {
+        const auto* mouse = static_cast<QMouseEvent*>(event);
+        leftClick = mouse->button() == Qt::LeftButton &&
+                    static_cast<QWidget*>(watched)->rect().contains(mouse->position().toPoint());
+    }
     if (watched == imgLogo && leftClick)
         lbWebSiteClick();
     for (int k = 0; k < AnswerCount; ++k) {

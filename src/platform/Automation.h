@@ -22,8 +22,8 @@ constexpr std::int32_t BadParamCount = static_cast<std::int32_t>(0x8002000Eu);
 constexpr std::int32_t TypeMismatch = static_cast<std::int32_t>(0x80020005u);
 constexpr std::int32_t ServerUnavailable = static_cast<std::int32_t>(0x800401E3u); // operation unavailable
 constexpr std::int32_t ClassNotRegistered = static_cast<std::int32_t>(0x80040154u);
-constexpr std::int32_t CallFailed = static_cast<std::int32_t>(0x80010105u);    // the server threw
-constexpr std::int32_t CallTimedOut = static_cast<std::int32_t>(0x8001011Fu);  // no answer in time
+constexpr std::int32_t CallFailed = static_cast<std::int32_t>(0x80010105u);   // the server threw
+constexpr std::int32_t CallTimedOut = static_cast<std::int32_t>(0x8001011Fu); // no answer in time
 
 class Object;
 using ObjectRef = std::shared_ptr<Object>;
@@ -38,7 +38,9 @@ struct ErrorValue {
 using Variant = std::variant<std::monostate, bool, std::int32_t, QString, ObjectRef, ErrorValue>;
 
 // The value to pass for an omitted optional argument.
-inline Variant Missing() { return ErrorValue{ParamNotFound}; }
+inline Variant Missing() {
+    return ErrorValue{ParamNotFound};
+}
 bool IsMissing(const Variant& value);
 // "Empty", "True", "42", "\"text\"", "Object", "Error 80020004": for messages and test records.
 QString Describe(const Variant& value);
