@@ -8,6 +8,7 @@
 #include "platform/Application.h"
 #include "platform/Fonts.h"
 #include "platform/Regional.h"
+#include "platform/office/WordServer.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -24,6 +25,9 @@ int main(int argc, char* argv[]) {
     ControlSet::SetTimeSeparator(RegionalSettings().TimeSeparator);
     const ControlSetScope controlSet;
     TApplication application;
+    // Prints are made by the office; one started for them runs until the program ends.
+    automation::ServerRegistry servers;
+    const WordServerScope wordServer(servers);
 
     TCommon common;
     RandomGenerator random;
