@@ -6,6 +6,7 @@
 #include "engine/RandomGenerator.h"
 #include "forms/Logo.h"
 #include "platform/Application.h"
+#include "platform/Automation.h"
 #include "platform/Fonts.h"
 #include "platform/Regional.h"
 #include "platform/office/WordServer.h"
@@ -25,13 +26,14 @@ int main(int argc, char* argv[]) {
     ControlSet::SetTimeSeparator(RegionalSettings().TimeSeparator);
     const ControlSetScope controlSet;
     TApplication application;
-    // Prints are made by the office; one started for them runs until the program ends.
-    automation::ServerRegistry servers;
-    const WordServerScope wordServer(servers);
 
     TCommon common;
     RandomGenerator random;
-    TMainForm mainForm(common, random);
+    // The automation servers the result report is printed through. An office started for a report keeps
+    // running for the next one, until the program ends.
+    automation::ServerRegistry servers;
+    const WordServerScope wordServer(servers);
+    TMainForm mainForm(common, random, servers);
     if (common.Terminating)
         return EXIT_FAILURE;
 

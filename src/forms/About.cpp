@@ -20,6 +20,8 @@ TAboutForm::TAboutForm(std::int32_t questionCount, QWidget* parent)
         QStringLiteral("Qt %1: GNU LGPL 3.0").arg(QString::fromLatin1(qVersion())),
         QStringLiteral("libjpeg-turbo: лицензии IJG и BSD"),
         QStringLiteral("Шрифты Liberation: SIL Open Font License 1.1"),
+        QStringLiteral("Клиент печати CUPS (libcups): Apache License 2.0"),
+        QStringLiteral("Среда UNO LibreOffice: MPL 2.0"),
     }
                             .join(u'\n'));
     connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);

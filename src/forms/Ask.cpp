@@ -2,6 +2,7 @@
 
 #include "AskDialog.h"
 #include "DelError.h"
+#include "platform/Application.h"
 
 int AskQuestion(const QString& caption, const QString& question) {
     TAskDialogForm dialog;
@@ -15,4 +16,8 @@ void ShowError(const QString& caption, const QString& message) {
     dialog.setWindowTitle(caption);
     dialog.MessageLabel->setText(message);
     dialog.exec();
+}
+
+void ShowUnexpectedError(const std::exception& error) {
+    ShowError(Application().Title, QString::fromUtf8(error.what()));
 }

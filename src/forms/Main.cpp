@@ -48,10 +48,11 @@ QString PassCaption(const TUserInfo& user) {
 
 } // namespace
 
-TMainForm::TMainForm(TCommon& common, RandomGenerator& random, QWidget* parent)
+TMainForm::TMainForm(TCommon& common, RandomGenerator& random, const automation::ServerRegistry& servers,
+                     QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
-      common_(common), random_(random) {
+      common_(common), random_(random), servers_(servers) {
     setupUi(this);
     setFixedSize(792, 479);
     setFont(LayoutFont(QStringLiteral("MS Sans Serif"), 16, true));
@@ -247,7 +248,8 @@ void TMainForm::EndSequence() {
     SetRowsVisible(false);
     gbQuestion->setCaption(QStringLiteral("  Вопрос №  "));
     {
-        TResultForm result(common_, RegionalSettings(), &QDateTime::currentDateTime, this);
+        TResultForm result(common_, RegionalSettings(), servers_, &QDateTime::currentDateTime, &CountPrinters,
+                           this);
         result.exec();
     }
     int exitChosen = 0;
@@ -288,8 +290,9 @@ bool TMainForm::FormKeyPress(QKeyEvent& key) {
 }
 
 bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
-    const auto* mouse = static_cast<QMouseEvent*>(event);
-    const bool leftClick = event->type() == QEvent::MouseButtonRelease && mouse->button() == Qt::LeftButton &&
+    const auto* mouse =
+        event->type() == QEvent::MouseButtonRelease ? static_cast<const QMouseEvent*>(event) : nullptr;
+    const bool leftClick = mouse && mouse->button() == Qt::LeftButton &&
                            static_cast<QWidget*>(watched)->rect().contains(mouse->position().toPoint());
     if (watched == imgLogo && leftClick)
         lbWebSiteClick();

@@ -3,6 +3,7 @@
 #include "engine/Common.h"
 #include "engine/RandomGenerator.h"
 #include "engine/TestPass.h"
+#include "platform/Automation.h"
 #include "ui_Main.h"
 
 #include <QAction>
@@ -20,11 +21,12 @@ inline const QString TitleText = QStringLiteral("Тест \"Ravezedi\"");
 
 // The main window and the stage of the test. Creating it runs the start-up step: on a missing or damaged
 // bank the error has been shown and common.Terminating is set when the constructor returns; the window must
-// then be destroyed unshown. Showing it starts the first pass.
+// then be destroyed unshown. Showing it starts the first pass. Reports are printed through `servers`.
 class TMainForm : public QWidget, public Ui::TMainForm {
     Q_OBJECT
 public:
-    TMainForm(TCommon& common, RandomGenerator& random, QWidget* parent = nullptr);
+    TMainForm(TCommon& common, RandomGenerator& random, const automation::ServerRegistry& servers,
+              QWidget* parent = nullptr);
     ~TMainForm() override;
 
     struct AnswerRow {
@@ -75,6 +77,7 @@ private:
 
     TCommon& common_;
     RandomGenerator& random_;
+    const automation::ServerRegistry& servers_;
     std::unique_ptr<TimerStopwatch> stopwatch_;
     std::unique_ptr<TestPass> pass_;
     std::unique_ptr<KeyPreview> keyPreview_;

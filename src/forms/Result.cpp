@@ -1,14 +1,44 @@
 #include "Result.h"
 
+#include "Ask.h"
 #include "MakerSite.h"
+#include "Report.h"
+#include "ResultTexts.h"
 #include "platform/Fonts.h"
 #include "platform/Window.h"
 
 #include <QShowEvent>
+#include <exception>
+#include <initializer_list>
+#include <vector>
 
-TResultForm::TResultForm(const TCommon& common, const TRegionalSettings& regional, Now now, QWidget* parent)
+namespace {
+
+// Keeps buttons disabled while it lives.
+class ButtonsDisabled {
+public:
+    ButtonsDisabled(std::initializer_list<TdxfColorButton*> buttons) : buttons_(buttons) {
+        for (TdxfColorButton* button : buttons_)
+            button->setEnabledState(false);
+    }
+    ~ButtonsDisabled() {
+        for (TdxfColorButton* button : buttons_)
+            button->setEnabledState(true);
+    }
+    ButtonsDisabled(const ButtonsDisabled&) = delete;
+    ButtonsDisabled& operator=(const ButtonsDisabled&) = delete;
+
+private:
+    std::vector<TdxfColorButton*> buttons_;
+};
+
+} // namespace
+
+TResultForm::TResultForm(const TCommon& common, const TRegionalSettings& regional,
+                         const automation::ServerRegistry& servers, Now now, PrinterCount countPrinters,
+                         QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint), common_(common),
-      regional_(regional), now_(std::move(now)) {
+      regional_(regional), servers_(servers), now_(std::move(now)), countPrinters_(std::move(countPrinters)) {
     setupUi(this);
     setFixedSize(448, 465);
     setFont(DefaultLayoutFont());
@@ -32,6 +62,7 @@ TResultForm::TResultForm(const TCommon& common, const TRegionalSettings& regiona
     btnPrint->setGlyph(QImage(QStringLiteral(":/pictures/Printer.png")));
     btnSite->setGlyph(QImage(QStringLiteral(":/pictures/Book.png")));
     connect(btnOk, &TdxfColorButton::OnClick, this, &TResultForm::btnOkClick);
+    connect(btnPrint, &TdxfColorButton::OnClick, this, &TResultForm::btnPrintClick);
     connect(btnSite, &TdxfColorButton::OnClick, this, &TResultForm::btnSiteClick);
 }
 
@@ -43,29 +74,34 @@ void TResultForm::showEvent(QShowEvent* event) {
 
 void TResultForm::FormShow() {
     CentreOnScreen(*this);
-    const TUserInfo noUser;
-    const TUserInfo& user = common_.UserInfo ? *common_.UserInfo : noUser;
-    const QDateTime opened = now_();
-    const std::pair<QLabel*, QString> values[] = {
-        {lSecondName, QString::fromStdString(user.SecondName)},
-        {lFirstName, QString::fromStdString(user.FirstName)},
-        {lPatronymic, QString::fromStdString(user.Patronymic)},
-        {lTotal, regional_.FormatInteger(common_.QuestionCount)},
-        {lRight, regional_.FormatInteger(common_.RightCount)},
-        {lPercent, regional_.FormatGeneral(common_.RightPercent)},
-        {lDuration, regional_.FormatLongTime(common_.TestDuration)},
-        {lDate, regional_.FormatShortDate(opened.date())},
-        {lTime, regional_.FormatLongTime(opened.time())},
-    };
-    for (const auto& [label, text] : values) {
-        label->setText(text);
-        label->adjustSize();
+    const TResultTexts texts = ResultTexts(common_, regional_, now_());
+    QLabel* const labels[] = {lSecondName, lFirstName, lPatronymic, lTotal, lRight,
+                              lPercent,    lDuration,  lDate,       lTime};
+    static_assert(std::size(labels) == std::tuple_size_v<TResultTexts>);
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        labels[i]->setText(texts[i]);
+        labels[i]->adjustSize();
     }
     btnOk->setFocus(Qt::OtherFocusReason);
 }
 
 void TResultForm::btnOkClick() {
     accept();
+}
+
+void TResultForm::btnPrintClick() {
+    // A failure nobody foresaw is reported once the buttons are back.
+    try {
+        const ButtonsDisabled busy{btnOk, btnPrint, btnSite};
+        PrintResultReport(common_, {.AppDir = QString::fromStdString(common_.AppDir),
+                                    .CountPrinters = countPrinters_,
+                                    .Servers = &servers_,
+                                    .Now = now_,
+                                    .Regional = &regional_,
+                                    .ShowError = &ShowError});
+    } catch (const std::exception& error) {
+        ShowUnexpectedError(error);
+    }
 }
 
 void TResultForm::btnSiteClick() {

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "engine/Common.h"
+#include "platform/Automation.h"
+#include "platform/Printers.h"
 #include "platform/Regional.h"
 #include "ui_Result.h"
 
@@ -14,9 +16,12 @@ class TResultForm : public QDialog, public Ui::TResultForm {
     Q_OBJECT
 public:
     using Now = std::function<QDateTime()>;
+    using PrinterCount = std::function<int()>;
 
+    // The report is printed through the "Word.Application" server of `servers`.
     TResultForm(const TCommon& common, const TRegionalSettings& regional,
-                Now now = &QDateTime::currentDateTime, QWidget* parent = nullptr);
+                const automation::ServerRegistry& servers, Now now = &QDateTime::currentDateTime,
+                PrinterCount countPrinters = &CountPrinters, QWidget* parent = nullptr);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -24,9 +29,12 @@ protected:
 private:
     void FormShow();
     void btnOkClick();
+    void btnPrintClick();
     void btnSiteClick();
 
     const TCommon& common_;
     const TRegionalSettings& regional_;
+    const automation::ServerRegistry& servers_;
     Now now_;
+    PrinterCount countPrinters_;
 };

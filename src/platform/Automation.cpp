@@ -15,13 +15,17 @@ QString Describe(const Variant& value) {
         QString operator()(const QString& s) const { return u'"' + s + u'"'; }
         QString operator()(const ObjectRef&) const { return QStringLiteral("Object"); }
         QString operator()(ErrorValue e) const {
-            return QStringLiteral("Error %1").arg(static_cast<std::uint32_t>(e.code), 8, 16, QLatin1Char('0')).toUpper();
+            return QStringLiteral("Error ") +
+                   QStringLiteral("%1")
+                       .arg(static_cast<std::uint32_t>(e.code), 8, 16, QLatin1Char('0'))
+                       .toUpper();
         }
     };
     return std::visit(Describer{}, value);
 }
 
-Error::Error(std::int32_t code, const QString& message) : std::runtime_error(message.toStdString()), code_(code) {}
+Error::Error(std::int32_t code, const QString& message)
+    : std::runtime_error(message.toStdString()), code_(code) {}
 
 Variant Call(Object& object, const QString& member, const std::vector<Variant>& args) {
     return object.Invoke(member, InvokeKind::Method, args);

@@ -25,7 +25,7 @@ private slots:
     void creationPreparesTheSharedState() {
         environment_->sandbox.WriteMachineFile(
             "[General]\nFirstName=Иван\nSecondName=Иванов\nPatronymic=Иванович\n");
-        TMainForm form(environment_->common, environment_->random);
+        TMainForm form(environment_->common, environment_->random, environment_->servers);
         QVERIFY(!environment_->common.Terminating);
         QVERIFY(!form.isVisible());
         QCOMPARE(form.windowTitle(), QStringLiteral("Тест \"Ravezedi\""));
@@ -64,7 +64,7 @@ private slots:
     }
 
     void acceptedCloseWritesTheIdentityAndReleasesTheState() {
-        TMainForm form(environment_->common, environment_->random);
+        TMainForm form(environment_->common, environment_->random, environment_->servers);
         environment_->common.UserInfo->SecondName = "Петров";
         environment_->common.UserInfo->FirstName = "Пётр";
         QVERIFY(!QFile::exists(environment_->sandbox.MachineFile()));
@@ -86,7 +86,7 @@ private slots:
     void f1OpensTheHelpContents() {
         std::vector<HelpRequest> requests;
         environment_->application.SetHelpSystem(std::make_unique<RecordingHelpSystem>(requests));
-        TMainForm form(environment_->common, environment_->random);
+        TMainForm form(environment_->common, environment_->random, environment_->servers);
         ModalAnswerer answerer;
         answerer.Then<TUserForm>([](TUserForm& user) { user.btnOk->Click(); });
         form.show();

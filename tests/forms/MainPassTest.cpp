@@ -54,7 +54,7 @@ private slots:
         environment_->sandbox.WriteMachineFile(
             "[General]\nFirstName=Иван\nSecondName=Иванов\nPatronymic=Иванович\n");
         answerer_ = std::make_unique<ModalAnswerer>();
-        form_ = std::make_unique<TMainForm>(common(), environment_->random);
+        form_ = std::make_unique<TMainForm>(common(), environment_->random, environment_->servers);
     }
     void cleanup() {
         form_.reset();

@@ -1,29 +1,24 @@
+#include "ModalAnswerer.h"
+#include "RecordingWord.h"
+#include "Regions.h"
+#include "TempDir.h"
 #include "UrlRecorder.h"
+#include "forms/DelError.h"
 #include "forms/Result.h"
+#include "platform/Application.h"
 #include "platform/Fonts.h"
 
 #include <QApplication>
 #include <QtTest>
 
-namespace {
-
-TRegionalSettings Region(const char* decimalPoint, const char* timeFormat, const char* dateFormat) {
-    TLangInfo info;
-    info.DecimalPoint = decimalPoint;
-    info.TimeFormat = timeFormat;
-    info.DateFormat = dateFormat;
-    return TRegionalSettings::FromLangInfo(info);
-}
-
-} // namespace
-
-Q_DECLARE_METATYPE(TRegionalSettings)
-
 // The result window: its layout and the nine values in the user's regional forms.
 class ResultFormTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { InstallFontSubstitutes(); }
+    void initTestCase() {
+        InstallFontSubstitutes();
+        application_.Title = QStringLiteral("Тест");
+    }
 
     void init() {
         common_ = TCommon();
@@ -35,7 +30,7 @@ private slots:
     }
 
     void layout() {
-        TResultForm form(common_, russian_);
+        TResultForm form(common_, russian_, servers_);
         QCOMPARE(form.size(), QSize(448, 465));
         QCOMPARE(form.windowTitle(), QStringLiteral("Результат тестирования"));
         QVERIFY(!form.windowFlags().testFlag(Qt::WindowSystemMenuHint));
@@ -78,9 +73,9 @@ private slots:
         QTest::addColumn<double>("percent");
         QTest::addColumn<int>("seconds");
         QTest::addColumn<QStringList>("expected"); // right, percent, duration, date, time
-        const TRegionalSettings comma = Region(",", "%T", "%d.%m.%Y");
+        const TRegionalSettings comma = RussianRegion();
         const TRegionalSettings noHourZero = Region(",", "%-H:%M:%S", "%d.%m.%Y");
-        const TRegionalSettings twelveHour = Region(".", "%r", "%m/%d/%Y");
+        const TRegionalSettings twelveHour = TwelveHourRegion();
         QTest::newRow("two of three, comma")
             << comma << 2 << 66.67 << 65 << QStringList{"2", "66,67", "00:01:05", "31.12.2026", "23:59:58"};
         QTest::newRow("nothing right")
@@ -106,7 +101,7 @@ private slots:
         common_.RightPercent = percent;
         common_.TestDuration = seconds / 86400.0;
         QDateTime now(QDate(2026, 12, 31), QTime(23, 59, 58));
-        TResultForm form(common_, region, [&now] { return now; });
+        TResultForm form(common_, region, servers_, [&now] { return now; });
         form.show();
         // Read once, when shown: the clock moving on past midnight changes nothing.
         now = now.addSecs(5);
@@ -124,14 +119,14 @@ private slots:
 
     void emptyNamesShowEmptyValues() {
         common_.UserInfo = std::make_unique<TUserInfo>();
-        TResultForm form(common_, russian_);
+        TResultForm form(common_, russian_, servers_);
         form.show();
         QCOMPARE(form.lSecondName->text(), QString());
         QCOMPARE(form.Label1->text(), QStringLiteral("Фамилия:"));
     }
 
     void focusOnOkWhichCloses() {
-        TResultForm form(common_, russian_);
+        TResultForm form(common_, russian_, servers_);
         form.show();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         QCOMPARE(QApplication::focusWidget(), form.btnOk);
@@ -141,16 +136,96 @@ private slots:
 
     void siteButtonOpensTheMakersAddress() {
         UrlRecorder recorder;
-        TResultForm form(common_, russian_);
+        TResultForm form(common_, russian_, servers_);
         form.show();
         form.btnSite->Click();
         QCOMPARE(recorder.opened, QList<QUrl>{QUrl(QStringLiteral("http://www.zadizara.ru"))});
         QVERIFY(form.isVisible());
     }
 
+    // The print button: the three buttons are off while the report runs, as seen from inside the server's
+    // calls and from the report's message, and on again however the report ends.
+    void buttonsOffWhilePrinting_data() {
+        QTest::addColumn<bool>("templateThere");
+        QTest::addColumn<int>("printers");
+        QTest::addColumn<QString>("failing"); // the member whose first call fails
+        QTest::addColumn<QString>("message"); // caption: text, empty for none
+        QTest::addColumn<bool>("unexpected"); // reported by the window once the buttons are back
+        const QString building = QStringLiteral("Ошибка формирования отчета.: ");
+        QTest::newRow("printed") << true << 1 << QString() << QString() << false;
+        QTest::newRow("template missing")
+            << false << 1 << QString()
+            << building + "В текущем каталоге отсутствует шаблон отчета: Result.dot" << false;
+        QTest::newRow("no printer") << true << 0 << QString()
+                                    << building + "Не установлен ни один принтер для печати." << false;
+        QTest::newRow("no word processor")
+            << true << 1 << "Start"
+            << building + "На Вашем компьютере не установлен LibreOffice Writer.\r\n"
+                          "Для печати отчета необходимо установить LibreOffice Writer."
+            << false;
+        QTest::newRow("template not opened") << true << 1 << "Add"
+                                             << "Предупреждение: Ошибка при открытии шаблона." << false;
+        QTest::newRow("report not created")
+            << true << 1 << "Item"
+            << "Ошибка: Невозможно создать отчет в редакторе LibreOffice Writer." << false;
+        QTest::newRow("report not printed") << true << 1 << "PrintOut"
+                                            << "Ошибка: Невозможно распечатать отчет." << false;
+        // No message of its own: the window reports it as an unexpected error, with the program's title.
+        QTest::newRow("hiding the word processor fails")
+            << true << 1 << "Visible"
+            << "Тест: Word.Visible PropertyPut(False) failed" << true;
+    }
+    void buttonsOffWhilePrinting() {
+        QFETCH(bool, templateThere);
+        QFETCH(int, printers);
+        QFETCH(QString, failing);
+        QFETCH(QString, message);
+        QFETCH(bool, unexpected);
+        const TempDir appDir;
+        if (templateThere)
+            appDir.write("Result.dot", "template");
+        common_.AppDir = appDir.path().string() + '/';
+        RecordingWord word;
+        automation::ServerRegistry servers;
+        word.Register(servers);
+        // Not running: attaching fails and starting is tried.
+        word.Running = failing != "Start";
+        if (!failing.isEmpty())
+            word.FailMember(failing);
+        TResultForm form(common_, russian_, servers, &QDateTime::currentDateTime,
+                         [printers] { return printers; });
+        form.show();
+        using States = QList<bool>;
+        const auto enabled = [&form] {
+            return States{form.btnOk->Enabled(), form.btnPrint->Enabled(), form.btnSite->Enabled()};
+        };
+        const States off{false, false, false}, on{true, true, true};
+        QList<States> duringCalls;
+        word.OnCall = [&](const QString&) { duringCalls << enabled(); };
+        QStringList shown;
+        QList<States> atMessages;
+        ModalAnswerer answerer;
+        for (int i = 0; i < 2; ++i)
+            answerer.Then<TDeleteErrorForm>([&](TDeleteErrorForm& error) {
+                atMessages << enabled();
+                shown << error.windowTitle() + QStringLiteral(": ") + error.MessageLabel->text();
+                error.OkBtn->click();
+            });
+        form.btnPrint->Click();
+        QCOMPARE(shown, message.isEmpty() ? QStringList() : QStringList{message});
+        QCOMPARE(atMessages, QList<States>(shown.size(), unexpected ? on : off));
+        QCOMPARE(duringCalls, QList<States>(word.calls.size(), off));
+        QCOMPARE(enabled(), on);
+        QVERIFY(form.isVisible());
+        form.btnOk->Click();
+        QVERIFY(!form.isVisible());
+    }
+
 private:
+    TApplication application_;
     TCommon common_;
-    const TRegionalSettings russian_ = Region(",", "%T", "%d.%m.%Y");
+    const automation::ServerRegistry servers_;
+    const TRegionalSettings russian_ = RussianRegion();
 };
 
 QTEST_MAIN(ResultFormTest)

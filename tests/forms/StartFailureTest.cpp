@@ -74,7 +74,7 @@ private slots:
             }
         });
         closer.start(0);
-        TMainForm form(environment_->common, environment_->random);
+        TMainForm form(environment_->common, environment_->random, environment_->servers);
         closer.stop();
 
         QCOMPARE(shown.size(), std::size_t(1));

@@ -1,10 +1,10 @@
 #include "Fifo.h"
 
+#include "Deadline.h"
+
 #include <fcntl.h>
-#include <future>
 #include <stdexcept>
 #include <sys/stat.h>
-#include <thread>
 #include <unistd.h>
 
 void MakeFifo(const std::string& path) {
@@ -13,15 +13,12 @@ void MakeFifo(const std::string& path) {
 }
 
 bool ReturnsInTime(const std::string& path, const std::function<void()>& use, std::chrono::seconds deadline) {
-    std::packaged_task<void()> task(use);
-    std::future<void> done = task.get_future();
-    std::thread worker(std::move(task));
-    const bool inTime = done.wait_for(deadline) == std::future_status::ready;
-    while (done.wait_for(std::chrono::milliseconds(10)) != std::future_status::ready) {
-        const int writer = ::open(path.c_str(), O_WRONLY | O_NONBLOCK);
-        if (writer >= 0)
-            ::close(writer);
-    }
-    worker.join();
-    return inTime;
+    return ReturnsInTime(
+        use,
+        [&path] {
+            const int writer = ::open(path.c_str(), O_WRONLY | O_NONBLOCK);
+            if (writer >= 0)
+                ::close(writer);
+        },
+        deadline);
 }
