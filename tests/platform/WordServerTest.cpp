@@ -1,11 +1,17 @@
-// The "Word.Application" server with the real office and a private print server: starting and attaching,
-// printed reports read back from the print server, failures of the template, the members and the office.
+// The "Word.Application" server with the real office and a private print server: result reports printed
+// by the print button's operation and read back from the print server, starting and attaching, the office's
+// lifetime, and failures of the template, the members and the office.
 #include "platform/office/WordServer.h"
 
 #include "Fifo.h"
 #include "PrivateCups.h"
+#include "Regions.h"
 #include "TempDir.h"
+#include "forms/Report.h"
+#include "forms/ResultTexts.h"
+#include "platform/Printers.h"
 
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -21,42 +27,57 @@ using namespace std::chrono_literals;
 
 namespace {
 
-const QStringList BookmarkNames = {"SecondName",     "FirstName", "Patronymic",
-                                   "QuestionNumber", "Right",     "RightPercent",
-                                   "Duration",       "Date",      "Time"};
+// A pass of the candidate's, and the moment its report is printed.
+struct Pass {
+    TUserInfo user;
+    std::int32_t questions, right;
+    double percent;
+    int seconds;
+    QDateTime printed;
 
-struct Report {
-    QStringList values; // in the order of BookmarkNames
+    TCommon Common() const {
+        TCommon common;
+        common.UserInfo = std::make_unique<TUserInfo>(user);
+        common.QuestionCount = questions;
+        common.RightCount = right;
+        common.RightPercent = percent;
+        common.TestDuration = seconds / double(SecondsPerDay);
+        return common;
+    }
+    TResultTexts Texts() const { return ResultTexts(Common(), RussianRegion(), printed); }
 };
 
-const Report Ivanov{
-    {"Иванов", "Пётр", "Сергеевич", "37", "29", "78,38", "0:41:07", "05.03.2024", "14:25:36"}};
-const Report Petrova{{"Петрова", "Анна", "Ильинична", "12", "3", "25", "1:02:59", "06.03.2024", "09:05:01"}};
+const Pass Ivanov{{"Пётр", "Иванов", "Сергеевич"}, 37, 29, 78.38, 41 * 60 + 7, {{2024, 3, 5}, {14, 25, 36}}};
+const Pass Petrova{{"Анна", "Петрова", "Ильинична"}, 12, 3, 25, 3779, {{2024, 3, 6}, {9, 5, 1}}};
+
+const QString AppDir = QStringLiteral(DUZIVIR_APP_DIR "/");
+const QString NoWordProcessor =
+    QStringLiteral("Ошибка формирования отчета.: На Вашем компьютере не установлен "
+                   "LibreOffice Writer.\r\nДля печати отчета необходимо установить "
+                   "LibreOffice Writer.");
+
+// The print button's operation with the real parts but the servers given; the messages it showed.
+QStringList Click(const ServerRegistry& servers, const Pass& pass, const QString& appDir = AppDir) {
+    QStringList shown;
+    const TRegionalSettings regional = RussianRegion();
+    PrintResultReport(
+        pass.Common(),
+        {.AppDir = appDir,
+         .CountPrinters = CountPrinters,
+         .Servers = &servers,
+         .Now = [&] { return pass.printed; },
+         .Regional = &regional,
+         .ShowError = [&](const QString& caption, const QString& text) { shown << caption + ": " + text; }});
+    return shown;
+}
 
 ObjectRef ObjectOf(const Variant& value) {
     return AsObject(value, QStringLiteral("the value"));
 }
 
-// The calls the result window's print makes, in its order: a document from the template, the nine
-// bookmarks filled, printed and closed unsaved.
-void PrintReport(automation::Object& word, const QString& templatePath, const Report& report) {
-    Put(word, "Visible", false);
-    Call(*ObjectOf(Get(word, "Documents")), "Add", {templatePath});
-    const ObjectRef document = ObjectOf(Get(word, "ActiveDocument"));
-    const ObjectRef selection = ObjectOf(Get(word, "Selection"));
-    for (int k = 0; k < BookmarkNames.size(); ++k) {
-        Call(*ObjectOf(Call(*ObjectOf(Get(*document, "Bookmarks")), "Item", {BookmarkNames[k]})), "Select");
-        Call(*selection, "InsertBefore", {report.values[k]});
-    }
-    Call(*document, "PrintOut", {Missing()});
-    Call(*document, "Close", {false, Missing(), Missing()});
-    Put(word, "WindowState", std::int32_t(2));
-    Put(word, "Visible", true);
-}
-
 // Each value on its own row, after its label.
-void VerifyPrinted(const QString& text, const Report& report) {
-    const auto& v = report.values;
+void VerifyPrinted(const QString& text, const Pass& pass) {
+    const TResultTexts v = pass.Texts();
     const QStringList rows = {"Фамилия\\s+" + v[0],
                               "Имя\\s+" + v[1],
                               "Отчество\\s+" + v[2],
@@ -69,12 +90,53 @@ void VerifyPrinted(const QString& text, const Report& report) {
         QVERIFY2(text.contains(QRegularExpression(row)), qPrintable(row + " not in:\n" + text));
 }
 
-bool GroupRuns(long long group) {
-    return group > 0 && ::kill(-pid_t(group), 0) == 0;
+// Forwards every call to the server's object and wraps the objects it gives; runs `before` ahead of every
+// call of the member named.
+class Intercepted : public automation::Object {
+public:
+    Intercepted(ObjectRef inner, QString member, std::function<void()> before)
+        : inner_(std::move(inner)), member_(std::move(member)), before_(std::move(before)) {}
+
+    Variant Invoke(const QString& member, InvokeKind kind, const std::vector<Variant>& args) override {
+        if (member == member_)
+            before_();
+        Variant result = inner_->Invoke(member, kind, args);
+        if (const auto* object = std::get_if<ObjectRef>(&result); object && *object)
+            return std::make_shared<Intercepted>(*object, member_, before_);
+        return result;
+    }
+
+private:
+    ObjectRef inner_;
+    QString member_;
+    std::function<void()> before_;
+};
+
+// Serves the other registry's "Word.Application" intercepted.
+void RegisterIntercepted(ServerRegistry& registry, const ServerRegistry& real, const QString& member,
+                         std::function<void()> before) {
+    const auto wrap = [&real, member, before](ObjectRef (ServerRegistry::*obtain)(const QString&) const) {
+        return [&real, member, before, obtain] {
+            return ObjectRef(
+                std::make_shared<Intercepted>((real.*obtain)(WordApplicationProgId), member, before));
+        };
+    };
+    registry.Register(WordApplicationProgId, {wrap(&ServerRegistry::Attach), wrap(&ServerRegistry::Start)});
 }
 
-bool Signal(long long group, int signal) {
-    return group > 0 && ::kill(-pid_t(group), signal) == 0;
+// Whether a process of the group is alive; killed ones may stay unreaped for a while.
+bool GroupRuns(long long group) {
+    for (const QString& pid : QDir("/proc").entryList(QDir::Dirs)) {
+        QFile stat("/proc/" + pid + "/stat");
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        // "pid (name) state parent group ...": the name may hold anything but its last parenthesis.
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 2 && fields[2].toLongLong() == group && fields[0] != "Z" && fields[0] != "X")
+            return true;
+    }
+    return false;
 }
 
 // How a call failed, if it did, and how long it took.
@@ -146,7 +208,14 @@ private:
         }
     }
 
-    static QString Template() { return QStringLiteral(REPORT_TEMPLATE); }
+    static QString Template() { return AppDir + QStringLiteral("Result.dot"); }
+
+    // The printed files since `before` files, once the queue is empty.
+    QStringList PrintedSince(qsizetype before) const {
+        if (!cups_->WaitUntilIdle())
+            return {QStringLiteral("the queue did not empty")};
+        return cups_->Printed().mid(before);
+    }
 
 private slots:
     void initTestCase() {
@@ -175,14 +244,13 @@ private slots:
         QCOMPARE(scope.StartedOffice(), 0LL);
 
         const auto before = cups_->Printed().size();
-        PrintReport(*servers.Start(WordApplicationProgId), Template(), Ivanov);
+        QCOMPARE(Click(servers, Ivanov), QStringList());
         const long long office = scope.StartedOffice();
         QVERIFY(GroupRuns(office));
-        PrintReport(*servers.Attach(WordApplicationProgId), Template(), Petrova);
+        QCOMPARE(Click(servers, Petrova), QStringList());
         QCOMPARE(scope.StartedOffice(), office);
 
-        QVERIFY(cups_->WaitUntilIdle());
-        const QStringList printed = cups_->Printed().mid(before);
+        const QStringList printed = PrintedSince(before);
         QCOMPARE(printed.size(), 2);
         const QString first = PrivateCups::Text(printed[0]);
         const QString second = PrivateCups::Text(printed[1]);
@@ -222,20 +290,19 @@ private slots:
         {
             ServerRegistry servers;
             WordServerScope scope(servers, settings);
-            ObjectRef word;
-            QTRY_VERIFY_WITH_TIMEOUT(([&] {
-                                         try {
-                                             word = servers.Attach(WordApplicationProgId);
-                                         } catch (const Error&) {
-                                         }
-                                         return word != nullptr;
-                                     }()),
-                                     60000);
-            QCOMPARE(scope.StartedOffice(), 0LL);
+            QTRY_VERIFY_WITH_TIMEOUT(
+                [&] {
+                    try {
+                        return servers.Attach(WordApplicationProgId) != nullptr;
+                    } catch (const Error&) {
+                        return false;
+                    }
+                }(),
+                60000);
             const auto before = cups_->Printed().size();
-            PrintReport(*word, Template(), Ivanov);
-            QVERIFY(cups_->WaitUntilIdle());
-            QCOMPARE(cups_->Printed().size(), before + 1);
+            QCOMPARE(Click(servers, Ivanov), QStringList());
+            QCOMPARE(scope.StartedOffice(), 0LL);
+            QCOMPARE(PrintedSince(before).size(), 1);
         }
         QVERIFY(own.state() == QProcess::Running);
         QVERIFY(!own.waitForFinished(200));
@@ -249,23 +316,32 @@ private slots:
         const QByteArray duration = R"(<text:bookmark text:name="Duration"/>)";
         QVERIFY(text.contains(duration));
         text.replace(duration, "");
-        TempDir dir;
-        const QString withoutDuration = QString::fromStdString(dir.write("Result.fodt", text.toStdString()));
+        // The office tells the format from the content, whatever the file's name.
+        TempDir appDir;
+        const QString withoutDuration =
+            QString::fromStdString(appDir.write("Result.dot", text.toStdString()));
 
         const ObjectRef word = SharedWord();
         Call(*ObjectOf(Get(*word, "Documents")), "Add", {withoutDuration});
         const ObjectRef document = ObjectOf(Get(*word, "ActiveDocument"));
         const ObjectRef selection = ObjectOf(Get(*word, "Selection"));
-        for (int k = 0; k < 6; ++k) {
-            Call(*ObjectOf(Call(*ObjectOf(Get(*document, "Bookmarks")), "Item", {BookmarkNames[k]})),
-                 "Select");
-            Call(*selection, "InsertBefore", {Ivanov.values[k]});
+        const TResultTexts texts = Ivanov.Texts();
+        for (const char* name :
+             {"SecondName", "FirstName", "Patronymic", "QuestionNumber", "Right", "RightPercent"}) {
+            Call(*ObjectOf(Call(*ObjectOf(Get(*document, "Bookmarks")), "Item", {QString(name)})), "Select");
+            Call(*selection, "InsertBefore", {QString(name)});
         }
         const ObjectRef bookmarks = ObjectOf(Get(*document, "Bookmarks"));
         const Failure failure = FailureOf([&] { Call(*bookmarks, "Item", {QStringLiteral("Duration")}); });
         QVERIFY2(failure.Is(CallFailed) && failure.message.contains("Duration"), qPrintable(failure.Text()));
         Call(*document, "Close", {false, Missing(), Missing()});
         VERIFY_FAILS(CallFailed, 20s, Get(*word, "ActiveDocument"));
+
+        // The print button's operation says so, and prints nothing.
+        const auto before = cups_->Printed().size();
+        QCOMPARE(Click(*sharedServers_, Ivanov, QString::fromStdString(appDir.path().string()) + u'/'),
+                 QStringList("Ошибка: Невозможно создать отчет в редакторе LibreOffice Writer."));
+        QCOMPARE(PrintedSince(before).size(), 0);
     }
 
     void addRefusesWhatIsNotATemplateFile_data() {
@@ -371,46 +447,56 @@ private slots:
                      Call(*ObjectOf(Get(*SharedWord(), "Selection")), "InsertBefore", {QStringLiteral("x")}));
     }
 
-    void officeKilledDuringPrintFailsTheCallThenANewOneStarts() {
-        ServerRegistry servers;
-        WordServerScope scope(servers, Settings());
-        const ObjectRef word = servers.Start(WordApplicationProgId);
+    void officeKilledDuringPrintIsReportedThenANewOneStarts() {
+        ServerRegistry real;
+        WordServerScope scope(real, Settings());
+        real.Start(WordApplicationProgId);
         const long long office = scope.StartedOffice();
-        Call(*ObjectOf(Get(*word, "Documents")), "Add", {Template()});
-        const ObjectRef document = ObjectOf(Get(*word, "ActiveDocument"));
 
         // The print is sent to a stopped office, which is killed while the call waits.
-        QVERIFY(Signal(office, SIGSTOP));
-        std::thread killer([office] {
-            std::this_thread::sleep_for(300ms);
-            ::kill(-pid_t(office), SIGKILL);
+        std::thread killer;
+        ServerRegistry servers;
+        RegisterIntercepted(servers, real, "PrintOut", [&] {
+            ::kill(-pid_t(office), SIGSTOP);
+            killer = std::thread([office] {
+                std::this_thread::sleep_for(300ms);
+                ::kill(-pid_t(office), SIGKILL);
+            });
         });
-        VERIFY_FAILS(ServerUnavailable, 10s, Call(*document, "PrintOut", {Missing()}));
-        killer.join();
-        VERIFY_FAILS(ServerUnavailable, 1s, Call(*document, "Close", {false, Missing(), Missing()}));
-
-        VERIFY_FAILS(ServerUnavailable, 20s, servers.Attach(WordApplicationProgId));
+        QElapsedTimer timer;
+        timer.start();
         const auto before = cups_->Printed().size();
-        PrintReport(*servers.Start(WordApplicationProgId), Template(), Ivanov);
+        QCOMPARE(Click(servers, Ivanov), QStringList("Ошибка: Невозможно распечатать отчет."));
+        QVERIFY(timer.elapsed() < 10000);
+        QVERIFY(killer.joinable());
+        killer.join();
+        QTRY_VERIFY(!GroupRuns(office));
+
+        QCOMPARE(Click(real, Petrova), QStringList());
+        QVERIFY(GroupRuns(scope.StartedOffice()));
         QVERIFY(scope.StartedOffice() != office);
-        QVERIFY(cups_->WaitUntilIdle());
-        QCOMPARE(cups_->Printed().size(), before + 1);
+        const QStringList printed = PrintedSince(before);
+        QCOMPARE(printed.size(), 1);
+        VerifyPrinted(PrivateCups::Text(printed[0]), Petrova);
     }
 
     void hungOfficeTimesOutAndIsEnded() {
-        ServerRegistry servers;
+        ServerRegistry real;
         OfficeSettings settings = Settings();
         settings.CallWait = 1500ms;
-        WordServerScope scope(servers, settings);
-        const ObjectRef word = servers.Start(WordApplicationProgId);
+        WordServerScope scope(real, settings);
+        real.Start(WordApplicationProgId);
         const long long office = scope.StartedOffice();
-        const ObjectRef documents = ObjectOf(Get(*word, "Documents"));
 
-        QVERIFY(Signal(office, SIGSTOP));
-        VERIFY_FAILS(CallTimedOut, 5s, Call(*documents, "Add", {Template()}));
-        // The next report finds the office gone and ends it.
-        VERIFY_FAILS(ServerUnavailable, 5s, servers.Attach(WordApplicationProgId));
-        QTRY_VERIFY(!GroupRuns(office));
+        ServerRegistry servers;
+        RegisterIntercepted(servers, real, "Add", [office] { ::kill(-pid_t(office), SIGSTOP); });
+        QElapsedTimer timer;
+        timer.start();
+        QCOMPARE(Click(servers, Ivanov), QStringList("Предупреждение: Ошибка при открытии шаблона."));
+        QVERIFY(timer.elapsed() < 5000);
+        // The next report finds the office gone and ends it, then starts another.
+        VERIFY_FAILS(ServerUnavailable, 5s, real.Attach(WordApplicationProgId));
+        QVERIFY(!GroupRuns(office));
     }
 
     void notInstalledWhenTheOfficeCannotStart_data() {
@@ -433,6 +519,10 @@ private slots:
         WordServerScope scope(servers, settings);
         VERIFY_FAILS(ClassNotRegistered, 5s, servers.Start(WordApplicationProgId));
         QCOMPARE(scope.StartedOffice(), 0LL);
+        QElapsedTimer timer;
+        timer.start();
+        QCOMPARE(Click(servers, Ivanov), QStringList(NoWordProcessor));
+        QVERIFY(timer.elapsed() < 5000);
     }
 
     void registryOutlivingTheScopeRefuses() {
