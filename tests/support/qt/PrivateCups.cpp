@@ -61,7 +61,7 @@ PrivateCups::PrivateCups()
     QFile::setPermissions(root + QStringLiteral("/bin/backend/keep"),
                           QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
-    Write("cupsd.conf", QStringLiteral("Listen %1\nLogLevel warn\nBrowsing Off\n"
+    Write("cupsd.conf", QStringLiteral("Listen %1\nLogLevel warn\nBrowsing Off\nPreserveJobFiles Yes\n"
                                        "<Location />\nOrder allow,deny\nAllow all\n</Location>\n")
                             .arg(Socket())
                             .toUtf8());
@@ -121,6 +121,13 @@ bool PrivateCups::Ready() const {
     bool accepting = false;
     Output(Find(QStringLiteral("lpstat")), {QStringLiteral("-a"), QStringLiteral("Keep")}, &accepting);
     return accepting;
+}
+
+int PrivateCups::JobsTaken() const {
+    // The server keeps each job's document in its spool directory.
+    return int(QDir(QString::fromStdString(dir_.file("spool")))
+                   .entryList({QStringLiteral("d*")}, QDir::Files)
+                   .size());
 }
 
 bool PrivateCups::WaitUntilIdle(std::chrono::milliseconds wait) const {

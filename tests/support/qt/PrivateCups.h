@@ -26,6 +26,8 @@ public:
     QString Log() const;
     QString Socket() const;
 
+    // The jobs the server has taken so far, printed or not.
+    int JobsTaken() const;
     // Waits until no job is left in the queue.
     bool WaitUntilIdle(std::chrono::milliseconds wait = std::chrono::seconds(30)) const;
     // The files printed so far, oldest first.
