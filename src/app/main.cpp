@@ -9,6 +9,7 @@
 #include "platform/Automation.h"
 #include "platform/Fonts.h"
 #include "platform/Regional.h"
+#include "platform/office/WordServer.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -28,8 +29,10 @@ int main(int argc, char* argv[]) {
 
     TCommon common;
     RandomGenerator random;
-    // The automation servers the result report is printed through.
+    // The automation servers the result report is printed through. An office started for a report keeps
+    // running for the next one, until the program ends.
     automation::ServerRegistry servers;
+    const WordServerScope wordServer(servers);
     TMainForm mainForm(common, random, servers);
     if (common.Terminating)
         return EXIT_FAILURE;

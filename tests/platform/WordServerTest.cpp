@@ -1,0 +1,536 @@
+// The "Word.Application" server with the real office and a private print server: result reports printed
+// by the print button's operation and read back from the print server, starting and attaching, the office's
+// lifetime, and failures of the template, the members and the office.
+#include "platform/office/WordServer.h"
+
+#include "Fifo.h"
+#include "PrivateCups.h"
+#include "Regions.h"
+#include "TempDir.h"
+#include "forms/Report.h"
+#include "forms/ResultTexts.h"
+#include "platform/Printers.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QtTest>
+#include <csignal>
+#include <thread>
+#include <unistd.h>
+
+using namespace automation;
+using namespace std::chrono_literals;
+
+namespace {
+
+// A pass of the candidate's, and the moment its report is printed.
+struct Pass {
+    TUserInfo user;
+    std::int32_t questions, right;
+    double percent;
+    int seconds;
+    QDateTime printed;
+
+    TCommon Common() const {
+        TCommon common;
+        common.UserInfo = std::make_unique<TUserInfo>(user);
+        common.QuestionCount = questions;
+        common.RightCount = right;
+        common.RightPercent = percent;
+        common.TestDuration = seconds / double(SecondsPerDay);
+        return common;
+    }
+    TResultTexts Texts() const { return ResultTexts(Common(), RussianRegion(), printed); }
+};
+
+const Pass Ivanov{{"Пётр", "Иванов", "Сергеевич"}, 37, 29, 78.38, 41 * 60 + 7, {{2024, 3, 5}, {14, 25, 36}}};
+const Pass Petrova{{"Анна", "Петрова", "Ильинична"}, 12, 3, 25, 3779, {{2024, 3, 6}, {9, 5, 1}}};
+
+const QString AppDir = QStringLiteral(DUZIVIR_APP_DIR "/");
+const QString NoWordProcessor =
+    QStringLiteral("Ошибка формирования отчета.: На Вашем компьютере не установлен "
+                   "LibreOffice Writer.\r\nДля печати отчета необходимо установить "
+                   "LibreOffice Writer.");
+
+// The print button's operation with the real parts but the servers given; the messages it showed.
+QStringList Click(const ServerRegistry& servers, const Pass& pass, const QString& appDir = AppDir) {
+    QStringList shown;
+    const TRegionalSettings regional = RussianRegion();
+    PrintResultReport(
+        pass.Common(),
+        {.AppDir = appDir,
+         .CountPrinters = CountPrinters,
+         .Servers = &servers,
+         .Now = [&] { return pass.printed; },
+         .Regional = &regional,
+         .ShowError = [&](const QString& caption, const QString& text) { shown << caption + ": " + text; }});
+    return shown;
+}
+
+ObjectRef ObjectOf(const Variant& value) {
+    return AsObject(value, QStringLiteral("the value"));
+}
+
+// Each value on its own row, after its label.
+void VerifyPrinted(const QString& text, const Pass& pass) {
+    const TResultTexts v = pass.Texts();
+    const QStringList rows = {"Фамилия\\s+" + v[0],
+                              "Имя\\s+" + v[1],
+                              "Отчество\\s+" + v[2],
+                              "Количество вопросов\\s+" + v[3],
+                              "Правильных ответов\\s+" + v[4],
+                              "Процент правильных ответов\\s+" + QRegularExpression::escape(v[5]) + "\\s*%",
+                              "Затраченное время\\s+" + v[6],
+                              "Дата: " + v[7] + ", время: " + v[8]};
+    for (const QString& row : rows)
+        QVERIFY2(text.contains(QRegularExpression(row)), qPrintable(row + " not in:\n" + text));
+}
+
+// Forwards every call to the server's object and wraps the objects it gives; runs `before` ahead of every
+// call of the member named.
+class Intercepted : public automation::Object {
+public:
+    Intercepted(ObjectRef inner, QString member, std::function<void()> before)
+        : inner_(std::move(inner)), member_(std::move(member)), before_(std::move(before)) {}
+
+    Variant Invoke(const QString& member, InvokeKind kind, const std::vector<Variant>& args) override {
+        if (member == member_)
+            before_();
+        Variant result = inner_->Invoke(member, kind, args);
+        if (const auto* object = std::get_if<ObjectRef>(&result); object && *object)
+            return std::make_shared<Intercepted>(*object, member_, before_);
+        return result;
+    }
+
+private:
+    ObjectRef inner_;
+    QString member_;
+    std::function<void()> before_;
+};
+
+// Serves the other registry's "Word.Application" intercepted.
+void RegisterIntercepted(ServerRegistry& registry, const ServerRegistry& real, const QString& member,
+                         std::function<void()> before) {
+    const auto wrap = [&real, member, before](ObjectRef (ServerRegistry::*obtain)(const QString&) const) {
+        return [&real, member, before, obtain] {
+            return ObjectRef(
+                std::make_shared<Intercepted>((real.*obtain)(WordApplicationProgId), member, before));
+        };
+    };
+    registry.Register(WordApplicationProgId, {wrap(&ServerRegistry::Attach), wrap(&ServerRegistry::Start)});
+}
+
+// Whether a process of the group is alive; killed ones may stay unreaped for a while.
+bool GroupRuns(long long group) {
+    for (const QString& pid : QDir("/proc").entryList(QDir::Dirs)) {
+        QFile stat("/proc/" + pid + "/stat");
+        if (!stat.open(QIODevice::ReadOnly))
+            continue;
+        // "pid (name) state parent group ...": the name may hold anything but its last parenthesis.
+        const QByteArray line = stat.readAll();
+        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
+        if (fields.size() > 2 && fields[2].toLongLong() == group && fields[0] != "Z" && fields[0] != "X")
+            return true;
+    }
+    return false;
+}
+
+// How a call failed, if it did, and how long it took.
+struct Failure {
+    bool thrown = false;
+    std::int32_t code = 0;
+    QString message;
+    qint64 ms = 0;
+
+    bool Is(std::int32_t expected, std::chrono::milliseconds within = 20s) const {
+        return thrown && code == expected && ms < within.count();
+    }
+    QString Text() const {
+        return thrown
+                   ? QStringLiteral("%1 after %2 ms: %3").arg(Describe(ErrorValue{code})).arg(ms).arg(message)
+                   : QStringLiteral("no failure after %1 ms").arg(ms);
+    }
+};
+
+template <typename Call>
+Failure FailureOf(Call call) {
+    QElapsedTimer timer;
+    timer.start();
+    try {
+        call();
+    } catch (const Error& error) {
+        return {true, error.code(), error.message(), timer.elapsed()};
+    }
+    return {false, 0, {}, timer.elapsed()};
+}
+
+// The call (the arguments after the first two) fails with the code in less than the time.
+#define VERIFY_FAILS(code, within, ...)                                                                      \
+    do {                                                                                                     \
+        const Failure failure = FailureOf([&] { __VA_ARGS__; });                                             \
+        QVERIFY2(failure.Is(code, within), qPrintable(failure.Text()));                                      \
+    } while (false)
+
+} // namespace
+
+class WordServerTest : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<PrivateCups> cups_;
+    // The profiles of the offices the tests start: one for the shared office, one for those started one at a
+    // time. Offices with one profile are one office: a second start hands its arguments to the first.
+    std::unique_ptr<TempDir> profiles_;
+    int pipes_ = 0;
+    // The office most tests share, started by the first that needs it.
+    std::unique_ptr<ServerRegistry> sharedServers_;
+    std::unique_ptr<WordServerScope> sharedScope_;
+
+    OfficeSettings Settings(const char* profile = "own") {
+        OfficeSettings settings;
+        settings.PipeName = QStringLiteral("duzivir-test-%1-%2").arg(::getpid()).arg(++pipes_);
+        settings.ProfileDir = QString::fromStdString(profiles_->file(profile));
+        return settings;
+    }
+
+    ObjectRef SharedWord() {
+        if (!sharedScope_) {
+            sharedServers_ = std::make_unique<ServerRegistry>();
+            sharedScope_ = std::make_unique<WordServerScope>(*sharedServers_, Settings("shared"));
+        }
+        try {
+            return sharedServers_->Attach(WordApplicationProgId);
+        } catch (const Error&) {
+            return sharedServers_->Start(WordApplicationProgId);
+        }
+    }
+
+    static QString Template() { return AppDir + QStringLiteral("Result.dot"); }
+
+    // The printed files since `before` files, once the queue is empty.
+    QStringList PrintedSince(qsizetype before) const {
+        if (!cups_->WaitUntilIdle())
+            return {QStringLiteral("the queue did not empty")};
+        return cups_->Printed().mid(before);
+    }
+
+private slots:
+    void initTestCase() {
+        if (!PrivateCups::Installed() || QStandardPaths::findExecutable("soffice").isEmpty())
+            QSKIP("cupsd or soffice is not installed");
+        cups_ = std::make_unique<PrivateCups>();
+        QVERIFY2(cups_->Running(), qPrintable(cups_->Log()));
+        profiles_ = std::make_unique<TempDir>();
+    }
+
+    void cleanupTestCase() {
+        sharedScope_.reset();
+        sharedServers_.reset();
+        cups_.reset();
+    }
+
+    void init() {
+        if (cups_)
+            QVERIFY(cups_->WaitUntilIdle());
+    }
+
+    void startsColdThenAttachesWarmAndPrintsEachReport() {
+        ServerRegistry servers;
+        WordServerScope scope(servers, Settings());
+        VERIFY_FAILS(ServerUnavailable, 20s, servers.Attach(WordApplicationProgId));
+        QCOMPARE(scope.StartedOffice(), 0LL);
+
+        const auto before = cups_->Printed().size();
+        QCOMPARE(Click(servers, Ivanov), QStringList());
+        const long long office = scope.StartedOffice();
+        QVERIFY(GroupRuns(office));
+        QCOMPARE(Click(servers, Petrova), QStringList());
+        QCOMPARE(scope.StartedOffice(), office);
+
+        const QStringList printed = PrintedSince(before);
+        QCOMPARE(printed.size(), 2);
+        const QString first = PrivateCups::Text(printed[0]);
+        const QString second = PrivateCups::Text(printed[1]);
+        VerifyPrinted(first, Ivanov);
+        VerifyPrinted(second, Petrova);
+        QVERIFY(!first.contains("Петрова"));
+        QVERIFY(!second.contains("Иванов"));
+    }
+
+    void endsTheOfficeItStartedAndOnlyThat() {
+        long long office = 0;
+        {
+            ServerRegistry servers;
+            WordServerScope scope(servers, Settings());
+            servers.Start(WordApplicationProgId);
+            office = scope.StartedOffice();
+            QVERIFY(GroupRuns(office));
+        }
+        QVERIFY(!GroupRuns(office));
+
+        // An office running before: attached to, used and left running.
+        const OfficeSettings settings = Settings();
+        TempDir ownProfile;
+        QProcess own;
+        own.setChildProcessModifier([] { ::setpgid(0, 0); });
+        own.setStandardOutputFile(QProcess::nullDevice());
+        own.setStandardErrorFile(QProcess::nullDevice());
+        own.start("soffice",
+                  {"-env:UserInstallation=file://" + QString::fromStdString(ownProfile.file("profile")),
+                   "--headless", "--invisible", "--norestore", "--nologo", "--nodefault", "--nolockcheck",
+                   "--accept=pipe,name=" + settings.PipeName + ";urp;StarOffice.ComponentContext"});
+        QVERIFY(own.waitForStarted());
+        const auto endOwn = qScopeGuard([&] {
+            ::kill(-pid_t(own.processId()), SIGKILL);
+            own.waitForFinished();
+        });
+        {
+            ServerRegistry servers;
+            WordServerScope scope(servers, settings);
+            QTRY_VERIFY_WITH_TIMEOUT(
+                [&] {
+                    try {
+                        return servers.Attach(WordApplicationProgId) != nullptr;
+                    } catch (const Error&) {
+                        return false;
+                    }
+                }(),
+                60000);
+            const auto before = cups_->Printed().size();
+            QCOMPARE(Click(servers, Ivanov), QStringList());
+            QCOMPARE(scope.StartedOffice(), 0LL);
+            QCOMPARE(PrintedSince(before).size(), 1);
+        }
+        QVERIFY(own.state() == QProcess::Running);
+        QVERIFY(!own.waitForFinished(200));
+        QVERIFY(GroupRuns(own.processId()));
+    }
+
+    void missingBookmarkFailsAtItemAfterTheOthers() {
+        QFile source(REPORT_TEMPLATE_SOURCE);
+        QVERIFY(source.open(QIODevice::ReadOnly));
+        QByteArray text = source.readAll();
+        const QByteArray duration = R"(<text:bookmark text:name="Duration"/>)";
+        QVERIFY(text.contains(duration));
+        text.replace(duration, "");
+        // The office tells the format from the content, whatever the file's name.
+        TempDir appDir;
+        const QString withoutDuration =
+            QString::fromStdString(appDir.write("Result.dot", text.toStdString()));
+
+        const ObjectRef word = SharedWord();
+        Call(*ObjectOf(Get(*word, "Documents")), "Add", {withoutDuration});
+        const ObjectRef document = ObjectOf(Get(*word, "ActiveDocument"));
+        const ObjectRef selection = ObjectOf(Get(*word, "Selection"));
+        const TResultTexts texts = Ivanov.Texts();
+        for (const char* name :
+             {"SecondName", "FirstName", "Patronymic", "QuestionNumber", "Right", "RightPercent"}) {
+            Call(*ObjectOf(Call(*ObjectOf(Get(*document, "Bookmarks")), "Item", {QString(name)})), "Select");
+            Call(*selection, "InsertBefore", {QString(name)});
+        }
+        const ObjectRef bookmarks = ObjectOf(Get(*document, "Bookmarks"));
+        const Failure failure = FailureOf([&] { Call(*bookmarks, "Item", {QStringLiteral("Duration")}); });
+        QVERIFY2(failure.Is(CallFailed) && failure.message.contains("Duration"), qPrintable(failure.Text()));
+        Call(*document, "Close", {false, Missing(), Missing()});
+        VERIFY_FAILS(CallFailed, 20s, Get(*word, "ActiveDocument"));
+
+        // The print button's operation says so, and prints nothing.
+        const auto before = cups_->Printed().size();
+        QCOMPARE(Click(*sharedServers_, Ivanov, QString::fromStdString(appDir.path().string()) + u'/'),
+                 QStringList("Ошибка: Невозможно создать отчет в редакторе LibreOffice Writer."));
+        QCOMPARE(PrintedSince(before).size(), 0);
+    }
+
+    void addRefusesWhatIsNotATemplateFile_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("missing") << "absent.dot";
+        QTest::newRow("directory") << "folder.dot";
+        QTest::newRow("FIFO") << "fifo.dot";
+    }
+    void addRefusesWhatIsNotATemplateFile() {
+        QFETCH(QString, name);
+        TempDir dir;
+        std::filesystem::create_directory(dir.path() / "folder.dot");
+        MakeFifo(dir.file("fifo.dot"));
+        const ObjectRef word = SharedWord();
+        const ObjectRef documents = ObjectOf(Get(*word, "Documents"));
+        VERIFY_FAILS(CallFailed, 5s,
+                     Call(*documents, "Add", {QString::fromStdString(dir.file(name.toStdString()))}));
+        // The office is still there for the next report.
+        Call(*documents, "Add", {Template()});
+        Call(*ObjectOf(Get(*word, "ActiveDocument")), "Close", {false, Missing(), Missing()});
+    }
+
+    void membersAreCheckedByNameKindAndArguments_data() {
+        QTest::addColumn<QString>("object");
+        QTest::addColumn<QString>("member");
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QVariantList>("args"); // strings, integers, Booleans; an invalid one is omitted
+        QTest::addColumn<int>("code");
+        const int method = int(InvokeKind::Method), get = int(InvokeKind::MethodOrPropertyGet),
+                  put = int(InvokeKind::PropertyPut);
+        const QVariant omitted;
+        QTest::newRow("unknown member") << "Application"
+                                        << "Quit" << method << QVariantList{} << UnknownName;
+        QTest::newRow("read of a put-only value") << "Application"
+                                                  << "Visible" << get << QVariantList{} << UnknownName;
+        QTest::newRow("put of a read-only value") << "Application"
+                                                  << "Documents" << put << QVariantList{true} << UnknownName;
+        QTest::newRow("Visible not Boolean") << "Application"
+                                             << "Visible" << put << QVariantList{"no"} << TypeMismatch;
+        QTest::newRow("WindowState out of range") << "Application"
+                                                  << "WindowState" << put << QVariantList{7} << CallFailed;
+        QTest::newRow("Add without template") << "Documents"
+                                              << "Add" << method << QVariantList{} << BadParamCount;
+        QTest::newRow("Add of a number") << "Documents"
+                                         << "Add" << method << QVariantList{42} << TypeMismatch;
+        QTest::newRow("Item by index") << "Bookmarks"
+                                       << "Item" << method << QVariantList{1} << TypeMismatch;
+        QTest::newRow("Item of two") << "Bookmarks"
+                                     << "Item" << method << QVariantList{"Date", "Time"} << BadParamCount;
+        QTest::newRow("Select with an argument") << "Bookmark"
+                                                 << "Select" << method << QVariantList{true} << BadParamCount;
+        QTest::newRow("InsertBefore of nothing")
+            << "Selection"
+            << "InsertBefore" << method << QVariantList{} << BadParamCount;
+        QTest::newRow("PrintOut with a setting")
+            << "Document"
+            << "PrintOut" << method << QVariantList{true} << TypeMismatch;
+        QTest::newRow("Close with saving")
+            << "Document"
+            << "Close" << method << QVariantList{true, omitted, omitted} << CallFailed;
+        QTest::newRow("Close with a format")
+            << "Document"
+            << "Close" << method << QVariantList{false, 1, omitted} << TypeMismatch;
+        QTest::newRow("Close of four")
+            << "Document"
+            << "Close" << method << QVariantList{false, omitted, omitted, omitted} << BadParamCount;
+    }
+    void membersAreCheckedByNameKindAndArguments() {
+        QFETCH(QString, object);
+        QFETCH(QString, member);
+        QFETCH(int, kind);
+        QFETCH(QVariantList, args);
+        QFETCH(int, code);
+        const ObjectRef word = SharedWord();
+        const ObjectRef documents = ObjectOf(Get(*word, "Documents"));
+        const ObjectRef document = ObjectOf(Call(*documents, "Add", {Template()}));
+        const auto close = qScopeGuard([&] { Call(*document, "Close", {false, Missing(), Missing()}); });
+        const ObjectRef bookmarks = ObjectOf(Get(*document, "Bookmarks"));
+        const std::map<QString, ObjectRef> objects = {
+            {"Application", word},
+            {"Documents", documents},
+            {"Document", document},
+            {"Bookmarks", bookmarks},
+            {"Bookmark", ObjectOf(Call(*bookmarks, "Item", {QStringLiteral("Date")}))},
+            {"Selection", ObjectOf(Get(*word, "Selection"))}};
+        std::vector<Variant> values;
+        for (const QVariant& arg : args) {
+            if (!arg.isValid())
+                values.push_back(Missing());
+            else if (arg.typeId() == QMetaType::Bool)
+                values.push_back(arg.toBool());
+            else if (arg.typeId() == QMetaType::Int)
+                values.push_back(std::int32_t(arg.toInt()));
+            else
+                values.push_back(arg.toString());
+        }
+        VERIFY_FAILS(code, 5s, objects.at(object)->Invoke(member, InvokeKind(kind), values));
+    }
+
+    void activeDocumentBeforeAnyAddFails() {
+        VERIFY_FAILS(CallFailed, 5s, Get(*SharedWord(), "ActiveDocument"));
+        VERIFY_FAILS(CallFailed, 5s,
+                     Call(*ObjectOf(Get(*SharedWord(), "Selection")), "InsertBefore", {QStringLiteral("x")}));
+    }
+
+    void officeKilledDuringPrintIsReportedThenANewOneStarts() {
+        ServerRegistry real;
+        WordServerScope scope(real, Settings());
+        real.Start(WordApplicationProgId);
+        const long long office = scope.StartedOffice();
+
+        // The print is sent to a stopped office, which is killed while the call waits.
+        std::thread killer;
+        ServerRegistry servers;
+        RegisterIntercepted(servers, real, "PrintOut", [&] {
+            ::kill(-pid_t(office), SIGSTOP);
+            killer = std::thread([office] {
+                std::this_thread::sleep_for(300ms);
+                ::kill(-pid_t(office), SIGKILL);
+            });
+        });
+        QElapsedTimer timer;
+        timer.start();
+        const auto before = cups_->Printed().size();
+        QCOMPARE(Click(servers, Ivanov), QStringList("Ошибка: Невозможно распечатать отчет."));
+        QVERIFY(timer.elapsed() < 10000);
+        QVERIFY(killer.joinable());
+        killer.join();
+        QTRY_VERIFY(!GroupRuns(office));
+
+        QCOMPARE(Click(real, Petrova), QStringList());
+        QVERIFY(GroupRuns(scope.StartedOffice()));
+        QVERIFY(scope.StartedOffice() != office);
+        const QStringList printed = PrintedSince(before);
+        QCOMPARE(printed.size(), 1);
+        VerifyPrinted(PrivateCups::Text(printed[0]), Petrova);
+    }
+
+    void hungOfficeTimesOutAndIsEnded() {
+        ServerRegistry real;
+        OfficeSettings settings = Settings();
+        settings.CallWait = 1500ms;
+        WordServerScope scope(real, settings);
+        real.Start(WordApplicationProgId);
+        const long long office = scope.StartedOffice();
+
+        ServerRegistry servers;
+        RegisterIntercepted(servers, real, "Add", [office] { ::kill(-pid_t(office), SIGSTOP); });
+        QElapsedTimer timer;
+        timer.start();
+        QCOMPARE(Click(servers, Ivanov), QStringList("Предупреждение: Ошибка при открытии шаблона."));
+        QVERIFY(timer.elapsed() < 5000);
+        // The next report finds the office gone and ends it, then starts another.
+        VERIFY_FAILS(ServerUnavailable, 5s, real.Attach(WordApplicationProgId));
+        QVERIFY(!GroupRuns(office));
+    }
+
+    void notInstalledWhenTheOfficeCannotStart_data() {
+        QTest::addColumn<QString>("launcher"); // a shell script's body; empty: no program at all
+        QTest::newRow("missing") << QString();
+        QTest::newRow("exits at once") << "exit 1";
+        QTest::newRow("never listens") << "exec sleep 600";
+    }
+    void notInstalledWhenTheOfficeCannotStart() {
+        QFETCH(QString, launcher);
+        TempDir dir;
+        OfficeSettings settings = Settings();
+        settings.StartWait = 1500ms;
+        settings.Program = QString::fromStdString(dir.file("soffice"));
+        if (!launcher.isEmpty()) {
+            dir.write("soffice", ("#!/bin/sh\n" + launcher + "\n").toStdString());
+            QFile::setPermissions(settings.Program, QFile::ReadOwner | QFile::ExeOwner);
+        }
+        ServerRegistry servers;
+        WordServerScope scope(servers, settings);
+        VERIFY_FAILS(ClassNotRegistered, 5s, servers.Start(WordApplicationProgId));
+        QCOMPARE(scope.StartedOffice(), 0LL);
+        QElapsedTimer timer;
+        timer.start();
+        QCOMPARE(Click(servers, Ivanov), QStringList(NoWordProcessor));
+        QVERIFY(timer.elapsed() < 5000);
+    }
+
+    void registryOutlivingTheScopeRefuses() {
+        ServerRegistry servers;
+        { WordServerScope scope(servers, Settings()); }
+        VERIFY_FAILS(ServerUnavailable, 1s, servers.Start(WordApplicationProgId));
+    }
+};
+
+QTEST_GUILESS_MAIN(WordServerTest)
+#include "WordServerTest.moc"
