@@ -16,7 +16,6 @@ using automation::Object;
 using automation::ObjectRef;
 using automation::Put;
 
-const QString ServerName = QStringLiteral("Word.Application");
 const QString TemplateName = QStringLiteral("Result.dot");
 
 // The template's bookmarks, in the order of ResultTexts.
@@ -33,7 +32,7 @@ ObjectRef ObtainServer(const automation::ServerRegistry* servers) {
         return nullptr;
     for (const auto obtain : {&automation::ServerRegistry::Attach, &automation::ServerRegistry::Start}) {
         try {
-            if (ObjectRef word = (servers->*obtain)(ServerName))
+            if (ObjectRef word = (servers->*obtain)(automation::WordApplicationProgId))
                 return word;
         } catch (const std::exception&) {
         }

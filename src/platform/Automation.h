@@ -25,6 +25,9 @@ constexpr std::int32_t ClassNotRegistered = static_cast<std::int32_t>(0x80040154
 constexpr std::int32_t CallFailed = static_cast<std::int32_t>(0x80010105u);   // the server threw
 constexpr std::int32_t CallTimedOut = static_cast<std::int32_t>(0x8001011Fu); // no answer in time
 
+// The word processor's application object.
+inline const QString WordApplicationProgId = QStringLiteral("Word.Application");
+
 class Object;
 using ObjectRef = std::shared_ptr<Object>;
 

@@ -28,11 +28,12 @@ WordServerScope::WordServerScope(automation::ServerRegistry& registry, const Off
             const auto alive = link.lock();
             if (!alive)
                 throw automation::Error(automation::ServerUnavailable,
-                                        WordApplicationProgId + QStringLiteral(" is no longer served"));
+                                        automation::WordApplicationProgId +
+                                            QStringLiteral(" is no longer served"));
             return office::MakeWordApplication(((*alive).*connect)());
         };
     };
-    registry.Register(WordApplicationProgId,
+    registry.Register(automation::WordApplicationProgId,
                       {serve(&office::OfficeLink::Attach), serve(&office::OfficeLink::Start)});
 }
 

@@ -10,8 +10,6 @@ namespace office {
 class OfficeLink;
 }
 
-inline const QString WordApplicationProgId = QStringLiteral("Word.Application");
-
 // How the office behind "Word.Application" is reached and run.
 struct OfficeSettings {
     // The office's launcher: a path, or a name looked up on PATH.

@@ -65,7 +65,7 @@ private:
 };
 
 void RecordingWord::Register(automation::ServerRegistry& registry) {
-    registry.Register(QStringLiteral("Word.Application"),
+    registry.Register(automation::WordApplicationProgId,
                       {[this] { return Obtain(QStringLiteral("Attach")); },
                        [this] { return Obtain(QStringLiteral("Start")); }});
 }
