@@ -22,26 +22,11 @@ cp "$sample_bank" "$case_dir/app/"
 start_program "$case_dir/app/duzivir"
 start_to_identification enter
 expect_nothing_written
-type_text 'Петров'
-press Tab
-type_text 'Пётр'
-press Tab
-type_text 'Петрович'
-press Return
-wait_for_title "$main_window" 'Тест "Ravezedi" - [Петров Пётр Петрович]'
-window=$main_window
-
-# The first answer by a click on its text, the rest by their number keys; Enter moves on.
+identify Петров Пётр Петрович
+# The first answer by a click on its text, the rest by their number keys.
 click 132 222
 press Return
-for ((question = 2; question < question_count; question++)); do
-    press $((question % 5 + 1)) Return
-done
-press 3
-# Held back by the last question only: the pass asked every question.
-xdotool search --onlyvisible --name 'Результат тестирования' >/dev/null && fail "the result came before the last question"
-press Return
-wait_for_window 'Результат тестирования' 448x465
+answer_all $((question_count - 1))
 shot "$shots/result.png"
 close_result
 choose_exit

@@ -66,6 +66,33 @@ close_result() {
     click 148 437
 }
 
+# identify SURNAME FIRST_NAME PATRONYMIC: types the names into the identification dialog and accepts them;
+# the main window's title then names the candidate.
+identify() {
+    type_text "$1"
+    press Tab
+    type_text "$2"
+    press Tab
+    type_text "$3"
+    press Return
+    wait_for_title "$main_window" "Тест \"Ravezedi\" - [$1 $2 $3]"
+    window=$main_window
+}
+
+# answer_all COUNT: answers COUNT questions by their number keys, Enter moving on; the result window
+# comes only after the last one.
+answer_all() {
+    local question
+    for ((question = 1; question < $1; question++)); do
+        press $((question % 5 + 1)) Return
+    done
+    press 3
+    xdotool search --onlyvisible --name 'Результат тестирования' >/dev/null &&
+        fail "the result came before the last question"
+    press Return
+    wait_for_window 'Результат тестирования' 448x465
+}
+
 # choose_exit: the exit choice comes up with a new pass checked; the candidate picks the exit.
 choose_exit() {
     wait_for_window 'Тест' 179x174

@@ -142,8 +142,12 @@ bool PrivateCups::WaitUntilIdle(std::chrono::milliseconds wait) const {
     return false;
 }
 
+QString PrivateCups::PrintedDir() const {
+    return QString::fromStdString(dir_.file("printed"));
+}
+
 QStringList PrivateCups::Printed() const {
-    const QDir printed(QString::fromStdString(dir_.file("printed")));
+    const QDir printed(PrintedDir());
     QStringList jobs = printed.entryList(QDir::Files);
     std::sort(jobs.begin(), jobs.end(),
               [](const QString& a, const QString& b) { return a.toInt() < b.toInt(); });

@@ -30,8 +30,9 @@ public:
     int JobsTaken() const;
     // Waits until no job is left in the queue.
     bool WaitUntilIdle(std::chrono::milliseconds wait = std::chrono::seconds(30)) const;
-    // The files printed so far, oldest first.
+    // The files printed so far, oldest first, and the directory they are kept in.
     QStringList Printed() const;
+    QString PrintedDir() const;
     // A printed PDF file's text.
     static QString Text(const QString& pdf);
 

@@ -1,0 +1,63 @@
+#!/usr/bin/env bash
+# The result report printed from the real program's result window, on a private print server, by a
+# headless office the program starts and ends. Run by e2e-print-server, which sets CUPS_SERVER and
+# E2E_PRINTED.
+#   print.sh PROGRAM CLOSE_WINDOW_TOOL SHOTS_DIR
+set -euo pipefail
+
+program=$1
+close_window=$2
+shots=$3
+printed=${E2E_PRINTED:?run by e2e-print-server}
+
+# shellcheck source=../../tools/x11/pass-steps.sh
+source "$(dirname "$0")/../../tools/x11/pass-steps.sh"
+begin_session
+
+# wait_until DESCRIPTION COMMAND...: the command succeeds within 90 s (a cold office under the sanitizers).
+wait_until() {
+    local what=$1 _
+    shift
+    for _ in $(seq 900); do
+        "$@" && return 0
+        sleep 0.1
+    done
+    fail "no $what"
+}
+printed_at_least() { [ "$(find "$printed" -type f | wc -l)" -ge "$1" ]; }
+queue_empty() { [ -z "$(lpstat -o 2>/dev/null)" ]; }
+
+# The program runs from its build directory, beside its bank, template and office code; the stores and
+# the office's profile are the test's own.
+new_case print
+export HOME="$case_dir/home" XDG_CACHE_HOME="$case_dir/cache"
+office_gone() { ! pgrep -f "UserInstallation=file://$case_dir/cache" >/dev/null; }
+# A failed run kills the program, which cannot end its office then.
+trap 'pkill -f "UserInstallation=file://$case_dir/cache"; x11_stop; rm -rf "$work"' EXIT
+start_program "$program"
+start_to_identification enter
+identify Сидорова Анна Павловна
+answer_all 32
+
+click 226 437 # Print
+wait_until "printed report" printed_at_least 1
+wait_until "empty print queue" queue_empty
+report=$(pdftotext -layout "$(find "$printed" -type f | head -n 1)" -)
+for expected in Сидорова Анна Павловна 32; do
+    grep -q "$expected" <<<"$report" || fail "the report lacks '$expected': $report"
+done
+office=$(pgrep -f "UserInstallation=file://$case_dir/cache" || true)
+[ -n "$office" ] || fail "no office runs with the program's profile"
+
+# A second print: a second document, while the office keeps running.
+click 226 437
+wait_until "second printed report" printed_at_least 2
+wait_until "empty print queue" queue_empty
+[ "$(pgrep -f "UserInstallation=file://$case_dir/cache" || true)" = "$office" ] || fail "the office was not reused"
+
+close_result
+choose_exit
+# The office the program started ends with it.
+wait_until "end of the office" office_gone
+
+echo "the report was printed twice"
