@@ -33,7 +33,7 @@ new_case print
 export HOME="$case_dir/home" XDG_CACHE_HOME="$case_dir/cache"
 office_gone() { ! pgrep -f "UserInstallation=file://$case_dir/cache" >/dev/null; }
 # A failed run kills the program, which cannot end its office then.
-trap 'pkill -f "UserInstallation=file://$case_dir/cache"; x11_stop; rm -rf "$work"' EXIT
+trap 'pkill -f "UserInstallation=file://$case_dir/cache" || true; x11_stop; rm -rf "$work"' EXIT
 start_program "$program"
 start_to_identification enter
 identify Сидорова Анна Павловна
