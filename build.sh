@@ -10,7 +10,7 @@ cd "$(dirname "$0")"
 
 BUILD_PACKAGES=(cmake ninja-build g++ pkg-config qt6-base-dev qt6-base-dev-tools libgtest-dev libbenchmark-dev
     libjpeg62-turbo-dev libx11-dev libcups2-dev fonts-liberation2 fonts-dejavu-core libreoffice-writer libreoffice-dev)
-TEST_PACKAGES=(xvfb xauth xdotool imagemagick locales socat iproute2 util-linux cups poppler-utils)
+TEST_PACKAGES=(xvfb xauth xdotool x11-xkb-utils imagemagick locales socat iproute2 util-linux procps cups poppler-utils)
 VNC_PACKAGES=(socat iproute2 util-linux)
 # Regional settings the tests read.
 TEST_LOCALES=(ru_RU.UTF-8 en_US.UTF-8)
