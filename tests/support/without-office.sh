@@ -9,6 +9,7 @@ shift
 namespace=(unshare --mount)
 # Others need a user namespace of their own to mount in.
 [ "$(id -u)" -eq 0 ] || namespace=(unshare --map-root-user --mount)
+# shellcheck disable=SC2016 # expanded by the shell in the namespace
 hide='mount -t tmpfs -o ro none "$1" && shift && exec "$@"'
 "${namespace[@]}" sh -c "$hide" sh "$office_dir" true 2>/dev/null || {
     echo "no mount namespace can be made here" >&2
