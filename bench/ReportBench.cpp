@@ -5,8 +5,8 @@
 #include "PrivateCups.h"
 #include "TempDir.h"
 #include "forms/Report.h"
+#include "platform/OfficeModule.h"
 #include "platform/Printers.h"
-#include "platform/office/WordServer.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -18,6 +18,7 @@
 namespace {
 
 const QString AppDir = QStringLiteral(DUZIVIR_APP_DIR "/");
+const QString Module = AppDir + OfficeModuleFile;
 
 // What the benchmarks share: the print server and the offices' profiles.
 struct Setting {
@@ -67,7 +68,7 @@ double Seconds(const QElapsedTimer& timer) {
 
 void WarmReport(benchmark::State& state, const Setting& setting) {
     automation::ServerRegistry servers;
-    WordServerScope scope(servers, setting.Office("warm"));
+    WordServerLoader scope(servers, Module, setting.Office("warm"));
     if (!Click(servers))
         state.SkipWithError("the first report failed");
     setting.Settle(state);
@@ -85,7 +86,7 @@ void WarmReport(benchmark::State& state, const Setting& setting) {
 void ColdReport(benchmark::State& state, const Setting& setting) {
     const auto run = [&](bool timed) {
         automation::ServerRegistry servers;
-        const WordServerScope scope(servers, setting.Office("cold"));
+        const WordServerLoader scope(servers, Module, setting.Office("cold"));
         QElapsedTimer timer;
         timer.start();
         const bool printed = Click(servers);

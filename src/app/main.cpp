@@ -5,11 +5,12 @@
 #include "engine/Common.h"
 #include "engine/RandomGenerator.h"
 #include "forms/Logo.h"
+#include "platform/AppDir.h"
 #include "platform/Application.h"
 #include "platform/Automation.h"
 #include "platform/Fonts.h"
+#include "platform/OfficeModule.h"
 #include "platform/Regional.h"
-#include "platform/office/WordServer.h"
 
 #include <QApplication>
 #include <QIcon>
@@ -29,10 +30,10 @@ int main(int argc, char* argv[]) {
 
     TCommon common;
     RandomGenerator random;
-    // The automation servers the result report is printed through. An office started for a report keeps
-    // running for the next one, until the program ends.
+    // The automation servers the result report is printed through. The office's code is loaded for the
+    // first report; an office started for a report keeps running for the next one, until the program ends.
     automation::ServerRegistry servers;
-    const WordServerScope wordServer(servers);
+    const WordServerLoader wordServer(servers, RunningAppDir() + OfficeModuleFile);
     TMainForm mainForm(common, random, servers);
     if (common.Terminating)
         return EXIT_FAILURE;

@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
-# The real program under a private X server: start-up failures, the splash, the end, the identity.
-#   startup.sh PROGRAM SAMPLE_BANK CLOSE_WINDOW_TOOL SHOTS_DIR
+# The real program under a private X server: start-up failures, the splash, the end, the identity, a
+# machine without the office.
+#   startup.sh PROGRAM SAMPLE_BANK CLOSE_WINDOW_TOOL SHOTS_DIR OFFICE_MODULE OFFICE_PROGRAM_DIR
 set -euo pipefail
 
 program=$1
 sample_bank=$2
 close_window=$3
 shots=$4
+office_module=$5
+office_dir=$6
+without_office="$(dirname "$0")/../support/without-office.sh"
 
 # shellcheck source=../../tools/x11/pass-steps.sh
 source "$(dirname "$0")/../../tools/x11/pass-steps.sh"
@@ -52,6 +56,22 @@ start_program "$case_dir/link/duzivir"
 start_to_identification timer
 press Return
 break_off_and_exit
+
+# Without the office's libraries the program starts and runs a pass: it loads the office module beside it
+# only to print.
+new_case without-office
+cp "$sample_bank" "$office_module" "$case_dir/app/"
+if bash "$without_office" "$office_dir" true; then
+    printf '#!/usr/bin/env bash\nexec bash %q %q %q\n' "$without_office" "$office_dir" "$case_dir/app/duzivir" \
+        >"$case_dir/without-office"
+    chmod +x "$case_dir/without-office"
+    start_program "$case_dir/without-office"
+    start_to_identification enter
+    press Return
+    break_off_and_exit
+else
+    echo "skipped: no mount namespace to hide the office in"
+fi
 
 # Start-up failures: one error window, nothing else, nothing written, the process ends.
 error_case() {

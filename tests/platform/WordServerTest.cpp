@@ -1,14 +1,14 @@
-// The "Word.Application" server with the real office and a private print server: result reports printed
-// by the print button's operation and read back from the print server, starting and attaching, the office's
-// lifetime, and failures of the template, the members and the office.
-#include "platform/office/WordServer.h"
-
+// The "Word.Application" server with the real office and a private print server, served as the program
+// serves it, from the office module: result reports printed by the print button's operation and read back
+// from the print server, starting and attaching, the office's lifetime, and failures of the template, the
+// members, the office and the module.
 #include "Fifo.h"
 #include "PrivateCups.h"
 #include "Regions.h"
 #include "TempDir.h"
 #include "forms/Report.h"
 #include "forms/ResultTexts.h"
+#include "platform/OfficeModule.h"
 #include "platform/Printers.h"
 
 #include <QDir>
@@ -51,6 +51,7 @@ const Pass Ivanov{{"Пётр", "Иванов", "Сергеевич"}, 37, 29, 78
 const Pass Petrova{{"Анна", "Петрова", "Ильинична"}, 12, 3, 25, 3779, {{2024, 3, 6}, {9, 5, 1}}};
 
 const QString AppDir = QStringLiteral(DUZIVIR_APP_DIR "/");
+const QString Module = AppDir + OfficeModuleFile;
 const QString NoWordProcessor =
     QStringLiteral("Ошибка формирования отчета.: На Вашем компьютере не установлен "
                    "LibreOffice Writer.\r\nДля печати отчета необходимо установить "
@@ -187,7 +188,7 @@ private:
     int pipes_ = 0;
     // The office most tests share, started by the first that needs it.
     std::unique_ptr<ServerRegistry> sharedServers_;
-    std::unique_ptr<WordServerScope> sharedScope_;
+    std::unique_ptr<WordServerLoader> sharedScope_;
 
     OfficeSettings Settings(const char* profile = "own") {
         OfficeSettings settings;
@@ -199,7 +200,7 @@ private:
     ObjectRef SharedWord() {
         if (!sharedScope_) {
             sharedServers_ = std::make_unique<ServerRegistry>();
-            sharedScope_ = std::make_unique<WordServerScope>(*sharedServers_, Settings("shared"));
+            sharedScope_ = std::make_unique<WordServerLoader>(*sharedServers_, Module, Settings("shared"));
         }
         try {
             return sharedServers_->Attach(WordApplicationProgId);
@@ -239,7 +240,7 @@ private slots:
 
     void startsColdThenAttachesWarmAndPrintsEachReport() {
         ServerRegistry servers;
-        WordServerScope scope(servers, Settings());
+        WordServerLoader scope(servers, Module, Settings());
         VERIFY_FAILS(ServerUnavailable, 20s, servers.Attach(WordApplicationProgId));
         QCOMPARE(scope.StartedOffice(), 0LL);
 
@@ -264,7 +265,7 @@ private slots:
         long long office = 0;
         {
             ServerRegistry servers;
-            WordServerScope scope(servers, Settings());
+            WordServerLoader scope(servers, Module, Settings());
             servers.Start(WordApplicationProgId);
             office = scope.StartedOffice();
             QVERIFY(GroupRuns(office));
@@ -289,7 +290,7 @@ private slots:
         });
         {
             ServerRegistry servers;
-            WordServerScope scope(servers, settings);
+            WordServerLoader scope(servers, Module, settings);
             QTRY_VERIFY_WITH_TIMEOUT(
                 [&] {
                     try {
@@ -449,7 +450,7 @@ private slots:
 
     void officeKilledDuringPrintIsReportedThenANewOneStarts() {
         ServerRegistry real;
-        WordServerScope scope(real, Settings());
+        WordServerLoader scope(real, Module, Settings());
         real.Start(WordApplicationProgId);
         const long long office = scope.StartedOffice();
 
@@ -484,7 +485,7 @@ private slots:
         ServerRegistry real;
         OfficeSettings settings = Settings();
         settings.CallWait = 1500ms;
-        WordServerScope scope(real, settings);
+        WordServerLoader scope(real, Module, settings);
         real.Start(WordApplicationProgId);
         const long long office = scope.StartedOffice();
 
@@ -501,12 +502,16 @@ private slots:
 
     void notInstalledWhenTheOfficeCannotStart_data() {
         QTest::addColumn<QString>("launcher"); // a shell script's body; empty: no program at all
-        QTest::newRow("missing") << QString();
-        QTest::newRow("exits at once") << "exit 1";
-        QTest::newRow("never listens") << "exec sleep 600";
+        QTest::addColumn<QString>("module");   // a file name in a fresh directory; empty: the real module
+        QTest::newRow("missing") << QString() << QString();
+        QTest::newRow("exits at once") << "exit 1" << QString();
+        QTest::newRow("never listens") << "exec sleep 600" << QString();
+        QTest::newRow("module missing") << "exec soffice \"$@\""
+                                        << "absent.so";
     }
     void notInstalledWhenTheOfficeCannotStart() {
         QFETCH(QString, launcher);
+        QFETCH(QString, module);
         TempDir dir;
         OfficeSettings settings = Settings();
         settings.StartWait = 1500ms;
@@ -516,7 +521,9 @@ private slots:
             QFile::setPermissions(settings.Program, QFile::ReadOwner | QFile::ExeOwner);
         }
         ServerRegistry servers;
-        WordServerScope scope(servers, settings);
+        WordServerLoader scope(
+            servers, module.isEmpty() ? Module : QString::fromStdString(dir.file(module.toStdString())),
+            settings);
         VERIFY_FAILS(ClassNotRegistered, 5s, servers.Start(WordApplicationProgId));
         QCOMPARE(scope.StartedOffice(), 0LL);
         QElapsedTimer timer;
@@ -527,7 +534,7 @@ private slots:
 
     void registryOutlivingTheScopeRefuses() {
         ServerRegistry servers;
-        { WordServerScope scope(servers, Settings()); }
+        { WordServerLoader scope(servers, Module, Settings()); }
         VERIFY_FAILS(ServerUnavailable, 1s, servers.Start(WordApplicationProgId));
     }
 };

@@ -3,20 +3,6 @@
 #include "OfficeLink.h"
 #include "WordObjects.h"
 
-#include <QDir>
-#include <QStandardPaths>
-#include <unistd.h>
-
-OfficeSettings OfficeSettings::ForUser() {
-    OfficeSettings settings;
-    const QString user = QString::number(::getuid());
-    settings.PipeName = QStringLiteral("duzivir-office-") + user;
-    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-    settings.ProfileDir = cache.isEmpty() ? QDir::tempPath() + QStringLiteral("/duzivir-office-") + user
-                                          : cache + QStringLiteral("/duzivir/office");
-    return settings;
-}
-
 WordServerScope::WordServerScope(automation::ServerRegistry& registry, const OfficeSettings& settings)
     : link_(std::make_shared<office::OfficeLink>(settings)) {
     // The office's runtime finds its own bootstrap settings only through this.
