@@ -13,8 +13,9 @@ printed=${E2E_PRINTED:?run by e2e-print-server}
 # shellcheck source=../../tools/x11/pass-steps.sh
 source "$(dirname "$0")/../../tools/x11/pass-steps.sh"
 begin_session
-# The office runtime's frames are found by the slow unwinder only (see tools/x11/lsan.supp).
-export LSAN_OPTIONS="$LSAN_OPTIONS:fast_unwind_on_malloc=0"
+# The office runtime's frames are found by the slow unwinder only (see tools/x11/lsan.supp); its thread-local
+# blocks, made at run time, are not scanned: the leak checker takes wrong bounds for them at times.
+export LSAN_OPTIONS="$LSAN_OPTIONS:fast_unwind_on_malloc=0:intercept_tls_get_addr=0"
 
 # wait_until DESCRIPTION COMMAND...: the command succeeds within 90 s (a cold office under the sanitizers).
 wait_until() {
