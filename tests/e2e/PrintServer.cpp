@@ -21,7 +21,8 @@ int main(int argc, char* argv[]) {
     }
     const PrivateCups cups;
     if (!cups.Running()) {
-        std::fprintf(stderr, "e2e-print-server: the print server did not start\n%s\n", qPrintable(cups.Log()));
+        std::fprintf(stderr, "e2e-print-server: the print server did not start\n%s\n",
+                     qPrintable(cups.Log()));
         return 1;
     }
     qputenv("E2E_PRINTED", cups.PrintedDir().toLocal8Bit());
