@@ -2,6 +2,7 @@
 // the office already running (warm) and with the office started for it (cold), beside the office's own time
 // to open the same template and print it (`soffice --headless -p`, started fresh), all against one private
 // print server in the same run. Wall-clock times; each office has a profile made before its timed runs.
+#include "FinishedPass.h"
 #include "PrivateCups.h"
 #include "TempDir.h"
 #include "forms/Report.h"
@@ -39,13 +40,7 @@ struct Setting {
 };
 
 TCommon SamplePass() {
-    TCommon common;
-    common.UserInfo = std::make_unique<TUserInfo>(TUserInfo{"Пётр", "Иванов", "Сергеевич"});
-    common.QuestionCount = 37;
-    common.RightCount = 29;
-    common.RightPercent = 78.38;
-    common.TestDuration = 2467.0 / SecondsPerDay;
-    return common;
+    return FinishedPass({"Пётр", "Иванов", "Сергеевич"}, 37, 29, 78.38, 2467);
 }
 
 // The print button's operation with the real parts; false when it showed a message.

@@ -1,6 +1,7 @@
 #include "forms/Report.h"
 
 #include "Fifo.h"
+#include "FinishedPass.h"
 #include "RecordingWord.h"
 #include "Regions.h"
 #include "TempDir.h"
@@ -87,11 +88,7 @@ private slots:
     void initTestCase() {
         appDir_.write("Result.dot", "template");
         templatePath_ = QString::fromStdString(appDir_.file("Result.dot"));
-        common_.UserInfo = std::make_unique<TUserInfo>(TUserInfo{"Иван", "Иванов", "Иванович"});
-        common_.QuestionCount = 3;
-        common_.RightCount = 2;
-        common_.RightPercent = 66.67;
-        common_.TestDuration = 65 / 86400.0;
+        common_ = FinishedPass({"Иван", "Иванов", "Иванович"}, 3, 2, 66.67, 65);
     }
 
     void init() {

@@ -1,3 +1,4 @@
+#include "FinishedPass.h"
 #include "ModalAnswerer.h"
 #include "RecordingWord.h"
 #include "Regions.h"
@@ -20,14 +21,7 @@ private slots:
         application_.Title = QStringLiteral("Тест");
     }
 
-    void init() {
-        common_ = TCommon();
-        common_.UserInfo = std::make_unique<TUserInfo>(TUserInfo{"Иван", "Иванов", "Иванович"});
-        common_.QuestionCount = 3;
-        common_.RightCount = 2;
-        common_.RightPercent = 66.67;
-        common_.TestDuration = 65 / 86400.0;
-    }
+    void init() { common_ = FinishedPass({"Иван", "Иванов", "Иванович"}, 3, 2, 66.67, 65); }
 
     void layout() {
         TResultForm form(common_, russian_, servers_);

@@ -3,6 +3,7 @@
 // from the print server, starting and attaching, the office's lifetime, and failures of the template, the
 // members, the office and the module.
 #include "Fifo.h"
+#include "FinishedPass.h"
 #include "PrivateCups.h"
 #include "Regions.h"
 #include "TempDir.h"
@@ -35,15 +36,7 @@ struct Pass {
     int seconds;
     QDateTime printed;
 
-    TCommon Common() const {
-        TCommon common;
-        common.UserInfo = std::make_unique<TUserInfo>(user);
-        common.QuestionCount = questions;
-        common.RightCount = right;
-        common.RightPercent = percent;
-        common.TestDuration = seconds / double(SecondsPerDay);
-        return common;
-    }
+    TCommon Common() const { return FinishedPass(user, questions, right, percent, seconds); }
     TResultTexts Texts() const { return ResultTexts(Common(), RussianRegion(), printed); }
 };
 
