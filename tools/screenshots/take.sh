@@ -2,7 +2,9 @@
 # Screenshots of every window of a pass, taken from the real program under a private X server.
 #   tools/screenshots/take.sh [BIN_DIR [OUT_DIR]]
 # BIN_DIR holds the built program and its sample bank (default build/bin); OUT_DIR receives the pictures
-# (default docs/screenshots). Needs Xvfb, xdotool, setxkbmap and ImageMagick's import.
+# (default docs/screenshots). Needs Xvfb, xdotool, setxkbmap and ImageMagick's import. Run under the tests'
+# print server (build/tests/e2e-print-server tools/screenshots/take.sh ...), it also prints the result
+# report and keeps its first page (needs pdftoppm).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/../.." && pwd)
 bin=$(cd "${1:-$root/build/bin}" && pwd)
@@ -27,7 +29,8 @@ window_shot() {
 }
 
 new_case screenshots
-cp "$bin/Durevozu.rus" "$case_dir/app/"
+# The program finds its bank, report template and office module beside itself.
+cp "$bin/Durevozu.rus" "$bin/Result.dot" "$bin/duzivir-office.so" "$case_dir/app/"
 start_program "$case_dir/app/duzivir"
 wait_for_window 'Тест "Ravezedi"' 801x600
 window_shot splash
@@ -55,6 +58,17 @@ window_shot break-question
 press Return
 wait_for_window 'Результат тестирования' 448x465
 window_shot result
+if [ -n "${E2E_PRINTED:-}" ]; then
+    click 226 437 # Print
+    for _ in $(seq 600); do
+        [ -n "$(find "$E2E_PRINTED" -type f)" ] && [ -z "$(lpstat -o 2>/dev/null)" ] && break
+        sleep 0.1
+    done
+    report=$(find "$E2E_PRINTED" -type f | head -n 1)
+    [ -n "$report" ] || fail "no report was printed"
+    pdftoppm -r 60 -png -singlefile "$report" "$out/report"
+    echo "$out/report.png"
+fi
 close_result
 wait_for_window 'Тест' 179x174
 window_shot exit-choice
