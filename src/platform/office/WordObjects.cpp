@@ -108,6 +108,16 @@ protected:
     }
 };
 
+// An object that belongs to one open document.
+class DocumentPart : public WordObject {
+protected:
+    DocumentPart(std::shared_ptr<WordState> state, std::shared_ptr<OpenDocument> document)
+        : state_(std::move(state)), document_(std::move(document)) {}
+
+    std::shared_ptr<WordState> state_;
+    std::shared_ptr<OpenDocument> document_;
+};
+
 class SelectionObject : public WordObject {
 public:
     explicit SelectionObject(std::shared_ptr<WordState> state) : state_(std::move(state)) {}
@@ -139,11 +149,11 @@ private:
     std::shared_ptr<WordState> state_;
 };
 
-class BookmarkObject : public WordObject {
+class BookmarkObject : public DocumentPart {
 public:
     BookmarkObject(std::shared_ptr<WordState> state, std::shared_ptr<OpenDocument> document,
                    Ref<css::text::XTextContent> bookmark)
-        : state_(std::move(state)), document_(std::move(document)), bookmark_(std::move(bookmark)) {}
+        : DocumentPart(std::move(state), std::move(document)), bookmark_(std::move(bookmark)) {}
 
     Variant Invoke(const QString& member, InvokeKind kind, const Arguments& args) override {
         if (!Is(member, "Select"))
@@ -158,16 +168,14 @@ public:
     }
 
 private:
-    std::shared_ptr<WordState> state_;
-    std::shared_ptr<OpenDocument> document_;
     Ref<css::text::XTextContent> bookmark_;
 };
 
-class BookmarksObject : public WordObject {
+class BookmarksObject : public DocumentPart {
 public:
     BookmarksObject(std::shared_ptr<WordState> state, std::shared_ptr<OpenDocument> document,
                     Ref<css::container::XNameAccess> bookmarks)
-        : state_(std::move(state)), document_(std::move(document)), bookmarks_(std::move(bookmarks)) {}
+        : DocumentPart(std::move(state), std::move(document)), bookmarks_(std::move(bookmarks)) {}
 
     Variant Invoke(const QString& member, InvokeKind kind, const Arguments& args) override {
         if (!Is(member, "Item"))
@@ -185,15 +193,13 @@ public:
     }
 
 private:
-    std::shared_ptr<WordState> state_;
-    std::shared_ptr<OpenDocument> document_;
     Ref<css::container::XNameAccess> bookmarks_;
 };
 
-class DocumentObject : public WordObject {
+class DocumentObject : public DocumentPart {
 public:
     DocumentObject(std::shared_ptr<WordState> state, std::shared_ptr<OpenDocument> document)
-        : state_(std::move(state)), document_(std::move(document)) {}
+        : DocumentPart(std::move(state), std::move(document)) {}
 
     Variant Invoke(const QString& member, InvokeKind kind, const Arguments& args) override {
         OfficeSession& session = *state_->session;
@@ -229,10 +235,6 @@ public:
         }
         Unknown("Document", member);
     }
-
-private:
-    std::shared_ptr<WordState> state_;
-    std::shared_ptr<OpenDocument> document_;
 };
 
 class DocumentsObject : public WordObject {

@@ -1,5 +1,7 @@
 #include "PrivateCups.h"
 
+#include "ProgramRun.h"
+
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
@@ -19,18 +21,12 @@ QString Find(const QString& name) {
     return system.isEmpty() ? QStandardPaths::findExecutable(name) : system;
 }
 
-// Runs a short command and gives its standard output; empty on failure.
+// Runs a short command and gives its standard output.
 QByteArray Output(const QString& program, const QStringList& args, bool* succeeded = nullptr) {
-    QProcess process;
-    process.start(program, args);
-    const bool finished = process.waitForFinished(30000);
-    if (!finished) {
-        process.kill();
-        process.waitForFinished();
-    }
+    ProgramRun run = RunProgram(program, args);
     if (succeeded)
-        *succeeded = finished && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-    return process.readAllStandardOutput();
+        *succeeded = run.status == 0;
+    return run.out;
 }
 
 } // namespace

@@ -11,5 +11,5 @@ ProgramRun RunProgram(const QString& program, const QStringList& args) {
         process.waitForFinished();
     }
     return {finished && process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-            QString::fromUtf8(process.readAllStandardError())};
+            QString::fromUtf8(process.readAllStandardError()), process.readAllStandardOutput()};
 }

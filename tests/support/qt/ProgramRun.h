@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -7,7 +8,8 @@
 struct ProgramRun {
     int status; // -1: crashed, or still running after a minute
     QString err;
+    QByteArray out;
 };
 
-// Runs the program to its end and collects its error output.
+// Runs the program to its end and collects its output.
 ProgramRun RunProgram(const QString& program, const QStringList& args);
