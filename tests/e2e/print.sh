@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # The result report printed from the real program's result window, on a private print server, by a
 # headless office the program starts and ends. Run by e2e-print-server, which sets CUPS_SERVER and
-# E2E_PRINTED.
-#   print.sh PROGRAM CLOSE_WINDOW_TOOL SHOTS_DIR
+# E2E_PRINTED. Then, with the office hidden, the print button's message instead.
+#   print.sh PROGRAM CLOSE_WINDOW_TOOL SHOTS_DIR OFFICE_PROGRAM_DIR
 set -euo pipefail
 
 program=$1
 close_window=$2
 shots=$3
+office_dir=$4
 printed=${E2E_PRINTED:?run by e2e-print-server}
 
 # shellcheck source=../../tools/x11/pass-steps.sh
@@ -63,4 +64,32 @@ choose_exit
 # The office the program started ends with it.
 wait_until "end of the office" office_gone
 
-echo "the report was printed twice"
+# Where the office is missing, the program runs a pass and the print button tells so: one error window,
+# after which the result window goes on.
+without_office="$(dirname "$0")/../support/without-office.sh"
+if bash "$without_office" "$office_dir" true; then
+    new_case without-office
+    export XDG_CACHE_HOME="$case_dir/cache"
+    printf '#!/usr/bin/env bash\nexec bash %q %q %q\n' "$without_office" "$office_dir" "$program" \
+        >"$case_dir/without-office"
+    chmod +x "$case_dir/without-office"
+    start_program "$case_dir/without-office"
+    start_to_identification enter
+    press Return
+    wait_for_title "$main_window" 'Тест "Ravezedi" - []'
+    "$close_window" "$main_window"
+    wait_for_window 'Выход из программы'
+    press Return
+    wait_for_window 'Результат тестирования' 448x465
+    click 226 437 # Print
+    wait_for_window 'Ошибка формирования отчета.'
+    shot "$shots/without-office-message.png"
+    press Return
+    close_result
+    choose_exit
+    office_gone || fail "an office was started"
+else
+    echo "skipped: no mount namespace to hide the office in"
+fi
+
+echo "the report was printed twice; without the office the print button says so"
