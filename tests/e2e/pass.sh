@@ -39,8 +39,7 @@ stored=$(cat "$case_dir/machine/Zadizara/Duzivir.conf")
 echo "--- names-offered"
 start_program "$case_dir/app/duzivir"
 start_to_identification enter
-press Return
-wait_for_title "$main_window" 'Тест "Ravezedi" - [Петров Пётр Петрович]'
+accept_names Петров Пётр Петрович
 break_off_and_exit
 
 echo "the pass ran from start to end"

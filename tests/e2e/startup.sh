@@ -27,8 +27,7 @@ cp "$case_dir/machine/Zadizara/Duzivir.conf" "$case_dir/seed.conf"
 start_program "$case_dir/app/duzivir"
 start_to_identification enter
 cmp -s "$case_dir/seed.conf" "$case_dir/machine/Zadizara/Duzivir.conf" || fail "the identity was written before the end"
-press Return
-wait_for_title "$main_window" 'Тест "Ravezedi" - [Иванов Иван Иванович]'
+accept_names Иванов Иван Иванович
 break_off_and_exit
 stored=$(cat "$case_dir/machine/Zadizara/Duzivir.conf")
 [ "$stored" = "$(printf '[General]\nFirstName=Иван\nPatronymic=Иванович\nSecondName=Иванов')" ] ||

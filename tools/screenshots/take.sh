@@ -35,15 +35,9 @@ start_program "$case_dir/app/duzivir"
 wait_for_window 'Тест "Ravezedi"' 801x600
 window_shot splash
 start_to_identification enter
-type_text 'Петров'
-press Tab
-type_text 'Пётр'
-press Tab
-type_text 'Петрович'
+type_names Петров Пётр Петрович
 window_shot identification
-press Return
-wait_for_title "$main_window" 'Тест "Ravezedi" - [Петров Пётр Петрович]'
-window=$main_window
+accept_names Петров Пётр Петрович
 press 2
 xdotool mousemove --window "$window" 132 272 # over the third answer
 window_shot main

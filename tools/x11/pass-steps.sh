@@ -66,17 +66,27 @@ close_result() {
     click 148 437
 }
 
-# identify SURNAME FIRST_NAME PATRONYMIC: types the names into the identification dialog and accepts them;
-# the main window's title then names the candidate.
-identify() {
+# type_names SURNAME FIRST_NAME PATRONYMIC: types the names into the identification dialog's three fields.
+type_names() {
     type_text "$1"
     press Tab
     type_text "$2"
     press Tab
     type_text "$3"
+}
+
+# accept_names SURNAME FIRST_NAME PATRONYMIC: Enter accepts the dialog; the main window's title then names
+# the candidate, and the main window becomes the current one.
+accept_names() {
     press Return
     wait_for_title "$main_window" "Тест \"Ravezedi\" - [$1 $2 $3]"
     window=$main_window
+}
+
+# identify SURNAME FIRST_NAME PATRONYMIC: both of the above.
+identify() {
+    type_names "$@"
+    accept_names "$@"
 }
 
 # answer_all COUNT: answers COUNT questions by their number keys, Enter moving on; the result window
