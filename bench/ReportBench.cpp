@@ -1,7 +1,8 @@
 // Printing the result report, from the print button's click until the job is with the print server: with
 // the office already running (warm) and with the office started for it (cold), beside the office's own time
 // to open the same template and print it (`soffice --headless -p`, started fresh), all against one private
-// print server in the same run. Wall-clock times; each office has a profile made before its timed runs.
+// print server in the same run. Wall-clock times. The program's office makes a private profile of its own at
+// each start; the office's own print has one made before its timed runs.
 #include "FinishedPass.h"
 #include "PrivateCups.h"
 #include "TempDir.h"
@@ -14,24 +15,17 @@
 #include <QProcess>
 #include <benchmark/benchmark.h>
 #include <memory>
-#include <unistd.h>
 
 namespace {
 
 const QString AppDir = QStringLiteral(DUZIVIR_APP_DIR "/");
 const QString Module = AppDir + OfficeModuleFile;
 
-// What the benchmarks share: the print server and the offices' profiles.
+// What the benchmarks share: the print server and the profile of the office's own print.
 struct Setting {
     PrivateCups cups;
     TempDir profiles;
 
-    OfficeSettings Office(const char* profile) const {
-        OfficeSettings settings;
-        settings.PipeName = QStringLiteral("duzivir-bench-%1-%2").arg(::getpid()).arg(QLatin1String(profile));
-        settings.ProfileDir = QString::fromStdString(profiles.file(profile));
-        return settings;
-    }
     // Lets the print server finish the last job outside the timed part.
     void Settle(benchmark::State& state) const {
         if (!cups.WaitUntilIdle())
@@ -63,7 +57,7 @@ double Seconds(const QElapsedTimer& timer) {
 
 void WarmReport(benchmark::State& state, const Setting& setting) {
     automation::ServerRegistry servers;
-    WordServerLoader scope(servers, Module, setting.Office("warm"));
+    WordServerLoader scope(servers, Module);
     if (!Click(servers))
         state.SkipWithError("the first report failed");
     setting.Settle(state);
@@ -81,7 +75,7 @@ void WarmReport(benchmark::State& state, const Setting& setting) {
 void ColdReport(benchmark::State& state, const Setting& setting) {
     const auto run = [&](bool timed) {
         automation::ServerRegistry servers;
-        const WordServerLoader scope(servers, Module, setting.Office("cold"));
+        const WordServerLoader scope(servers, Module);
         QElapsedTimer timer;
         timer.start();
         const bool printed = Click(servers);
@@ -90,7 +84,7 @@ void ColdReport(benchmark::State& state, const Setting& setting) {
         if (!printed)
             state.SkipWithError("the report failed");
     };
-    run(false); // makes the profile
+    run(false); // loads the module and warms the file cache
     setting.Settle(state);
     for (auto _ : state) {
         run(true);

@@ -1,25 +1,15 @@
 #include "OfficeModule.h"
 
-#include <QDir>
+#include "Log.h"
+
 #include <QFile>
-#include <QStandardPaths>
 #include <dlfcn.h>
+#include <mutex>
 #include <sys/stat.h>
-#include <unistd.h>
 
 using automation::Error;
 using automation::ObjectRef;
 using automation::ServerRegistry;
-
-OfficeSettings OfficeSettings::ForUser() {
-    OfficeSettings settings;
-    const QString user = QString::number(::getuid());
-    settings.PipeName = QStringLiteral("duzivir-office-") + user;
-    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
-    settings.ProfileDir = cache.isEmpty() ? QDir::tempPath() + QStringLiteral("/duzivir-office-") + user
-                                          : cache + QStringLiteral("/duzivir/office");
-    return settings;
-}
 
 struct WordServerLoader::Served {
     QString modulePath;
@@ -27,9 +17,11 @@ struct WordServerLoader::Served {
     // Where the module registers its server; its factories are the module's code.
     ServerRegistry registry;
     // Declared after the registry: ends the module's office before the factories go.
-    std::unique_ptr<OfficeService> service;
+    std::unique_ptr<OfficeService> service; // set once, under `loading`
+    std::mutex loading;
 
     const ServerRegistry& Loaded() {
+        const std::lock_guard lock(loading);
         if (!service)
             Load();
         return registry;
@@ -56,6 +48,7 @@ struct WordServerLoader::Served {
     }
 
     [[noreturn]] void Fail(const QString& reason) const {
+        qCWarning(lcPrinting).noquote() << "The office module" << modulePath << "cannot be used:" << reason;
         throw Error(automation::ClassNotRegistered,
                     QStringLiteral("LibreOffice is not installed or cannot be used (%1): %2")
                         .arg(modulePath, reason));
@@ -63,7 +56,9 @@ struct WordServerLoader::Served {
 };
 
 WordServerLoader::WordServerLoader(ServerRegistry& registry, QString modulePath, OfficeSettings settings)
-    : served_(std::make_shared<Served>(Served{std::move(modulePath), std::move(settings), {}, {}})) {
+    : served_(std::make_shared<Served>()) {
+    served_->modulePath = std::move(modulePath);
+    served_->settings = std::move(settings);
     using Obtain = ObjectRef (ServerRegistry::*)(const QString&) const;
     const auto serve = [served = std::weak_ptr(served_)](Obtain obtain) {
         return [served, obtain]() -> ObjectRef {
@@ -81,5 +76,6 @@ WordServerLoader::WordServerLoader(ServerRegistry& registry, QString modulePath,
 WordServerLoader::~WordServerLoader() = default;
 
 long long WordServerLoader::StartedOffice() const {
+    const std::lock_guard lock(served_->loading);
     return served_->service ? served_->service->StartedOffice() : 0;
 }

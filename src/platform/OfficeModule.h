@@ -6,20 +6,18 @@
 #include <chrono>
 #include <memory>
 
-// How the office behind "Word.Application" is reached and run.
+// How the office behind "Word.Application" is started and waited for. Each office runs for one program run,
+// in a directory of this user's alone made for it (its pipe, its profile, its temporary files), and is
+// ended, and its directory removed, when the program ends in any way.
 struct OfficeSettings {
     // The office's launcher: a path, or a name looked up on PATH.
     QString Program = QStringLiteral("soffice");
-    // The pipe the office listens on.
-    QString PipeName;
-    // The private user profile of an office started here.
-    QString ProfileDir;
+    // The name of the office's directory; empty for an unguessable one, as is taken also when something is
+    // already at the name given.
+    QString RunName;
     // How long a started office may take until it answers, and how long any one call may take.
     std::chrono::milliseconds StartWait{30000};
     std::chrono::milliseconds CallWait{15000};
-
-    // The current user's: a pipe and a profile directory of the program's own.
-    static OfficeSettings ForUser();
 };
 
 // What the office module serves while it lives: "Word.Application" in the registry it was given.
@@ -45,8 +43,7 @@ inline const QString OfficeModuleFile = QStringLiteral("duzivir-office.so");
 // module started ends when this ends; the module stays loaded, as objects it made may outlive this.
 class WordServerLoader {
 public:
-    WordServerLoader(automation::ServerRegistry& registry, QString modulePath,
-                     OfficeSettings settings = OfficeSettings::ForUser());
+    WordServerLoader(automation::ServerRegistry& registry, QString modulePath, OfficeSettings settings = {});
     ~WordServerLoader();
     WordServerLoader(const WordServerLoader&) = delete;
     WordServerLoader& operator=(const WordServerLoader&) = delete;

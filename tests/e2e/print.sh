@@ -31,13 +31,20 @@ wait_until() {
 printed_at_least() { [ "$(find "$printed" -type f | wc -l)" -ge "$1" ]; }
 queue_empty() { [ -z "$(lpstat -o 2>/dev/null)" ]; }
 
-# The program runs from its build directory, beside its bank, template and office code; the stores and
-# the office's profile are the test's own.
+# The office the program started: the process group under the program's guard, and the directory it runs
+# in (its profile's parent).
+office_group() {
+    local guard
+    guard=$(pgrep -P "$app_pid" -x duzivir-guard) && pgrep -P "$guard" | head -n 1
+}
+run_dir_of() { ps -o args= -p "$1" | sed -n 's|.*-env:UserInstallation=file://\([^ ]*\)/profile.*|\1|p'; }
+group_gone() { ! pgrep -g "$1" >/dev/null; }
+office_ended() { group_gone "$1" && [ ! -e "$2" ]; }
+
+# The program runs from its build directory, beside its bank, template and office code; the stores are the
+# test's own.
 new_case print
-export HOME="$case_dir/home" XDG_CACHE_HOME="$case_dir/cache"
-office_gone() { ! pgrep -f "UserInstallation=file://$case_dir/cache" >/dev/null; }
-# A failed run kills the program, which cannot end its office then.
-trap 'pkill -f "UserInstallation=file://$case_dir/cache" || true; x11_stop; rm -rf "$work"' EXIT
+export HOME="$case_dir/home"
 start_program "$program"
 start_to_identification enter
 identify Сидорова Анна Павловна
@@ -50,26 +57,46 @@ report=$(pdftotext -layout "$(find "$printed" -type f | head -n 1)" -)
 for expected in Сидорова Анна Павловна 32; do
     grep -q "$expected" <<<"$report" || fail "the report lacks '$expected': $report"
 done
-office=$(pgrep -f "UserInstallation=file://$case_dir/cache" || true)
-[ -n "$office" ] || fail "no office runs with the program's profile"
+office=$(office_group) || fail "no office runs under the program's guard"
+run_dir=$(run_dir_of "$office")
+[ -d "$run_dir" ] || fail "no directory of the office's: '$run_dir'"
+[ "$(stat -c '%a %u' "$run_dir")" = "700 $(id -u)" ] || fail "the office's directory is not private"
 
 # A second print: a second document, while the office keeps running.
 click 226 437
 wait_until "second printed report" printed_at_least 2
 wait_until "empty print queue" queue_empty
-[ "$(pgrep -f "UserInstallation=file://$case_dir/cache" || true)" = "$office" ] || fail "the office was not reused"
+[ "$(office_group)" = "$office" ] || fail "the office was not reused"
 
 close_result
 choose_exit
-# The office the program started ends with it.
-wait_until "end of the office" office_gone
+# The office the program started ends with it, and its directory goes.
+wait_until "end of the office" office_ended "$office" "$run_dir"
+
+# Killed, the program takes its office with it within a few seconds.
+new_case killed
+start_program "$program"
+start_to_identification enter
+identify Сидорова Анна Павловна
+answer_all 32
+click 226 437
+wait_until "printed report" printed_at_least 3
+office=$(office_group) || fail "no office runs under the program's guard"
+run_dir=$(run_dir_of "$office")
+kill -KILL "$app_pid"
+for _ in $(seq 50); do
+    office_ended "$office" "$run_dir" && break
+    sleep 0.1
+done
+office_ended "$office" "$run_dir" || fail "the office or its directory outlived the killed program by 5 s"
+app_pid=
+wait_until "empty print queue" queue_empty
 
 # Where the office is missing, the program runs a pass and the print button tells so: one error window,
 # after which the result window goes on.
 without_office="$(dirname "$0")/../support/without-office.sh"
 if bash "$without_office" "$office_dir" true; then
     new_case without-office
-    export XDG_CACHE_HOME="$case_dir/cache"
     printf '#!/usr/bin/env bash\nexec bash %q %q %q\n' "$without_office" "$office_dir" "$program" \
         >"$case_dir/without-office"
     chmod +x "$case_dir/without-office"
@@ -85,11 +112,11 @@ if bash "$without_office" "$office_dir" true; then
     wait_for_window 'Ошибка формирования отчета.'
     shot "$shots/without-office-message.png"
     press Return
+    ! pgrep -P "$app_pid" -x duzivir-guard >/dev/null || fail "an office was started"
     close_result
     choose_exit
-    office_gone || fail "an office was started"
 else
     echo "skipped: no mount namespace to hide the office in"
 fi
 
-echo "the report was printed twice; without the office the print button says so"
+echo "the report was printed twice; the office ends with the program, killed or not; without the office the print button says so"

@@ -8,7 +8,6 @@
 #include <QFile>
 #include <QtTest>
 #include <filesystem>
-#include <unistd.h>
 
 using namespace automation;
 
@@ -23,9 +22,7 @@ bool OfficeHidden() {
 
 OfficeSettings Settings(const TempDir& dir) {
     OfficeSettings settings;
-    // Nobody listens on this pipe, and no office can be started.
-    settings.PipeName = QStringLiteral("duzivir-test-%1-nobody").arg(::getpid());
-    settings.ProfileDir = QString::fromStdString(dir.file("profile"));
+    // No office can be started.
     settings.Program = QString::fromStdString(dir.file("no-soffice"));
     return settings;
 }
@@ -113,7 +110,7 @@ private slots:
         QCOMPARE(CodeOf([&] { servers.Attach(WordApplicationProgId); }), ClassNotRegistered);
 
         std::filesystem::copy_file(Module.toStdString(), file);
-        // Loaded now: no office answers on the pipe, and none can be started.
+        // Loaded now: no office of the program's runs, and none can be started.
         QCOMPARE(CodeOf([&] { servers.Attach(WordApplicationProgId); }), ServerUnavailable);
         QString message;
         QCOMPARE(CodeOf([&] { servers.Start(WordApplicationProgId); }, &message), ClassNotRegistered);

@@ -175,25 +175,14 @@ class WordServerTest : public QObject {
     Q_OBJECT
 private:
     std::unique_ptr<PrivateCups> cups_;
-    // The profiles of the offices the tests start: one for the shared office, one for those started one at a
-    // time. Offices with one profile are one office: a second start hands its arguments to the first.
-    std::unique_ptr<TempDir> profiles_;
-    int pipes_ = 0;
     // The office most tests share, started by the first that needs it.
     std::unique_ptr<ServerRegistry> sharedServers_;
     std::unique_ptr<WordServerLoader> sharedScope_;
 
-    OfficeSettings Settings(const char* profile = "own") {
-        OfficeSettings settings;
-        settings.PipeName = QStringLiteral("duzivir-test-%1-%2").arg(::getpid()).arg(++pipes_);
-        settings.ProfileDir = QString::fromStdString(profiles_->file(profile));
-        return settings;
-    }
-
     ObjectRef SharedWord() {
         if (!sharedScope_) {
             sharedServers_ = std::make_unique<ServerRegistry>();
-            sharedScope_ = std::make_unique<WordServerLoader>(*sharedServers_, Module, Settings("shared"));
+            sharedScope_ = std::make_unique<WordServerLoader>(*sharedServers_, Module);
         }
         try {
             return sharedServers_->Attach(WordApplicationProgId);
@@ -217,7 +206,6 @@ private slots:
             QSKIP("cupsd or soffice is not installed");
         cups_ = std::make_unique<PrivateCups>();
         QVERIFY2(cups_->Running(), qPrintable(cups_->Log()));
-        profiles_ = std::make_unique<TempDir>();
     }
 
     void cleanupTestCase() {
@@ -233,7 +221,7 @@ private slots:
 
     void startsColdThenAttachesWarmAndPrintsEachReport() {
         ServerRegistry servers;
-        WordServerLoader scope(servers, Module, Settings());
+        WordServerLoader scope(servers, Module);
         VERIFY_FAILS(ServerUnavailable, 20s, servers.Attach(WordApplicationProgId));
         QCOMPARE(scope.StartedOffice(), 0LL);
 
@@ -258,15 +246,15 @@ private slots:
         long long office = 0;
         {
             ServerRegistry servers;
-            WordServerLoader scope(servers, Module, Settings());
+            WordServerLoader scope(servers, Module);
             servers.Start(WordApplicationProgId);
             office = scope.StartedOffice();
             QVERIFY(GroupRuns(office));
         }
         QVERIFY(!GroupRuns(office));
 
-        // An office running before: attached to, used and left running.
-        const OfficeSettings settings = Settings();
+        // An office running before, of the same user, listening where the program used to look: neither
+        // attached to nor ended; the program starts its own.
         TempDir ownProfile;
         QProcess own;
         own.setChildProcessModifier([] { ::setpgid(0, 0); });
@@ -275,27 +263,23 @@ private slots:
         own.start("soffice",
                   {"-env:UserInstallation=file://" + QString::fromStdString(ownProfile.file("profile")),
                    "--headless", "--invisible", "--norestore", "--nologo", "--nodefault", "--nolockcheck",
-                   "--accept=pipe,name=" + settings.PipeName + ";urp;StarOffice.ComponentContext"});
+                   QStringLiteral("--accept=pipe,name=duzivir-office-%1;urp;StarOffice.ComponentContext")
+                       .arg(::getuid())});
         QVERIFY(own.waitForStarted());
         const auto endOwn = qScopeGuard([&] {
             ::kill(-pid_t(own.processId()), SIGKILL);
             own.waitForFinished();
         });
+        QTRY_VERIFY_WITH_TIMEOUT(
+            QFile::exists(QStringLiteral("/tmp/OSL_PIPE_%1_duzivir-office-%1").arg(::getuid())), 60000);
         {
             ServerRegistry servers;
-            WordServerLoader scope(servers, Module, settings);
-            QTRY_VERIFY_WITH_TIMEOUT(
-                [&] {
-                    try {
-                        return servers.Attach(WordApplicationProgId) != nullptr;
-                    } catch (const Error&) {
-                        return false;
-                    }
-                }(),
-                60000);
+            WordServerLoader scope(servers, Module);
+            VERIFY_FAILS(ServerUnavailable, 5s, servers.Attach(WordApplicationProgId));
             const auto before = cups_->Printed().size();
             QCOMPARE(Click(servers, Ivanov), QStringList());
-            QCOMPARE(scope.StartedOffice(), 0LL);
+            QVERIFY(scope.StartedOffice() != 0);
+            QVERIFY(scope.StartedOffice() != own.processId());
             QCOMPARE(PrintedSince(before).size(), 1);
         }
         QVERIFY(own.state() == QProcess::Running);
@@ -443,7 +427,7 @@ private slots:
 
     void officeKilledDuringPrintIsReportedThenANewOneStarts() {
         ServerRegistry real;
-        WordServerLoader scope(real, Module, Settings());
+        WordServerLoader scope(real, Module);
         real.Start(WordApplicationProgId);
         const long long office = scope.StartedOffice();
 
@@ -476,7 +460,7 @@ private slots:
 
     void hungOfficeTimesOutAndIsEnded() {
         ServerRegistry real;
-        OfficeSettings settings = Settings();
+        OfficeSettings settings;
         settings.CallWait = 1500ms;
         WordServerLoader scope(real, Module, settings);
         real.Start(WordApplicationProgId);
@@ -506,7 +490,7 @@ private slots:
         QFETCH(QString, launcher);
         QFETCH(QString, module);
         TempDir dir;
-        OfficeSettings settings = Settings();
+        OfficeSettings settings;
         settings.StartWait = 1500ms;
         settings.Program = QString::fromStdString(dir.file("soffice"));
         if (!launcher.isEmpty()) {
@@ -527,7 +511,7 @@ private slots:
 
     void registryOutlivingTheScopeRefuses() {
         ServerRegistry servers;
-        { WordServerLoader scope(servers, Module, Settings()); }
+        { WordServerLoader scope(servers, Module); }
         VERIFY_FAILS(ServerUnavailable, 1s, servers.Start(WordApplicationProgId));
     }
 };

@@ -1,9 +1,18 @@
 #include "OfficeLink.h"
 
+#include "platform/GuardedProcess.h"
+#include "platform/Log.h"
+#include "platform/PrivatePlaces.h"
+
+#include <QCryptographicHash>
 #include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcessEnvironment>
 #include <QUrl>
 #include <cppuhelper/bootstrap.hxx>
-#include <csignal>
+#include <thread>
 #include <unistd.h>
 
 namespace office {
@@ -12,15 +21,39 @@ using automation::Error;
 
 namespace {
 
-// How long an office asked to end may take before it is killed.
-constexpr int EndWaitMs = 10000;
 // The pause between two attempts to reach a starting office.
-constexpr int RetryMs = 20;
+constexpr std::chrono::milliseconds RetryWait{20};
 
-void KillGroup(QProcess& process) {
-    if (process.state() != QProcess::NotRunning)
-        ::kill(-pid_t(process.processId()), SIGKILL);
-    process.waitForFinished(EndWaitMs);
+// Where the office's runtime makes the socket of a pipe named "NAME": the first of /tmp and /var/tmp it may
+// write to, as "OSL_PIPE_<user id>_NAME". A name "DIR/office" puts it in a directory of that prefix, made
+// here first and private to this user, so that no other user can listen in its place or connect to it.
+QString PipeBase() {
+    for (const char* base : {"/tmp", "/var/tmp"})
+        if (::access(base, W_OK) == 0)
+            return QString::fromLatin1(base);
+    return {};
+}
+
+QString PipePrefix() {
+    return QStringLiteral("OSL_PIPE_%1_").arg(::getuid());
+}
+
+const QString SocketName = QStringLiteral("office");
+
+// How long an office asked to end may take before it is killed.
+constexpr std::chrono::seconds EndWait{3};
+
+// The socket the office makes for its single-instance check, named by the digest of its profile's address
+// (its UTF-16 code units, each byte of the digest in hexadecimal without a leading zero). Only a killed
+// office leaves it behind.
+QString InstanceSocket(const QString& base, const QString& profileUrl) {
+    const QByteArray digest = QCryptographicHash::hash(
+        QByteArray(reinterpret_cast<const char*>(profileUrl.utf16()), profileUrl.size() * 2),
+        QCryptographicHash::Md5);
+    QString name = PipePrefix() + QStringLiteral("SingleOfficeIPC_");
+    for (const char byte : digest)
+        name += QString::number(quint8(byte), 16);
+    return base + u'/' + name;
 }
 
 } // namespace
@@ -28,6 +61,7 @@ void KillGroup(QProcess& process) {
 OfficeLink::OfficeLink(OfficeSettings settings) : settings_(std::move(settings)) {}
 
 OfficeLink::~OfficeLink() {
+    const std::lock_guard lock(mutex_);
     Drop(true);
     if (local_.is())
         Ref<css::lang::XComponent>(local_, uno::UNO_QUERY_THROW)->dispose();
@@ -46,89 +80,120 @@ const Ref<uno::XComponentContext>& OfficeLink::Local() {
 }
 
 std::shared_ptr<OfficeSession> OfficeLink::LiveSession() {
-    if (session_ && !session_->Alive())
-        Drop(false);
+    if (session_ && (!process_->Running() || !session_->Alive())) {
+        qCInfo(lcPrinting) << "The office started before no longer answers; it is ended";
+        Drop();
+    }
     return session_;
 }
 
 std::shared_ptr<OfficeSession> OfficeLink::Attach() {
+    const std::lock_guard lock(mutex_);
     if (auto session = LiveSession())
         return session;
-    session_ = std::make_shared<OfficeSession>(Local(), settings_.PipeName, settings_.CallWait);
-    return session_;
+    throw Error(automation::ServerUnavailable, QStringLiteral("No office of this program's runs"));
 }
 
 std::shared_ptr<OfficeSession> OfficeLink::Start() {
+    const std::lock_guard lock(mutex_);
     if (auto session = LiveSession())
         return session;
     const auto& local = Local();
     const QDeadlineTimer deadline(settings_.StartWait);
 
-    process_ = std::make_unique<QProcess>();
-    process_->setProgram(settings_.Program);
-    process_->setArguments(
-        {QStringLiteral("-env:UserInstallation=") +
-             QUrl::fromLocalFile(settings_.ProfileDir).toString(QUrl::FullyEncoded),
-         QStringLiteral("--headless"), QStringLiteral("--invisible"), QStringLiteral("--norestore"),
-         QStringLiteral("--nologo"), QStringLiteral("--nodefault"), QStringLiteral("--nolockcheck"),
-         QStringLiteral("--accept=pipe,name=%1;urp;StarOffice.ComponentContext").arg(settings_.PipeName)});
-    // The office reads its own bootstrap settings.
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.remove(QStringLiteral("URE_BOOTSTRAP"));
-    process_->setProcessEnvironment(environment);
-    process_->setStandardInputFile(QProcess::nullDevice());
-    process_->setStandardOutputFile(QProcess::nullDevice());
-    process_->setStandardErrorFile(QProcess::nullDevice());
-    // The launcher and the office it runs form one group, ended together.
-    process_->setChildProcessModifier([] { ::setpgid(0, 0); });
-    process_->start();
-    if (!process_->waitForStarted(int(deadline.remainingTime())))
-        FailStart(process_->errorString());
+    const QString base = PipeBase();
+    if (base.isEmpty())
+        FailStart(QStringLiteral("neither /tmp nor /var/tmp may be written to"));
+    QString error;
+    const QString runDir = MakePrivateDirectory(base, PipePrefix(), settings_.RunName, error);
+    if (runDir.isEmpty())
+        FailStart(error);
+    const QString runName = runDir.mid(base.size() + 1 + PipePrefix().size());
+    const QString tempDir = runDir + QStringLiteral("/tmp");
+    if (!QDir().mkdir(tempDir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) {
+        QDir(runDir).removeRecursively();
+        FailStart(QStringLiteral("%1 cannot be made").arg(tempDir));
+    }
 
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // The office reads its own bootstrap settings, and keeps its temporary files in its directory.
+    environment.remove(QStringLiteral("URE_BOOTSTRAP"));
+    environment.insert(QStringLiteral("TMPDIR"), tempDir);
+    const QString profileUrl =
+        QUrl::fromLocalFile(QFileInfo(runDir).canonicalFilePath() + QStringLiteral("/profile"))
+            .toString(QUrl::FullyEncoded);
+    const GuardedProcess::Plan plan{
+        .Program = settings_.Program,
+        .Arguments = {QStringLiteral("-env:UserInstallation=") + profileUrl, QStringLiteral("--headless"),
+                      QStringLiteral("--invisible"), QStringLiteral("--norestore"),
+                      QStringLiteral("--nologo"), QStringLiteral("--nodefault"),
+                      QStringLiteral("--nolockcheck"),
+                      QStringLiteral("--accept=pipe,name=%1/%2;urp;StarOffice.ComponentContext")
+                          .arg(runName, SocketName)},
+        .Environment = environment.toStringList(),
+        .LogFile = runDir + QStringLiteral("/office.log"),
+        .RemoveAfter = runDir,
+        .RemoveSockets = {InstanceSocket(base, profileUrl)}};
+    process_ = GuardedProcess::Start(plan, error);
+    if (!process_) {
+        QDir(runDir).removeRecursively();
+        FailStart(error);
+    }
+    qCInfo(lcPrinting).noquote() << "Office started in" << runDir << "as process group" << process_->Group();
+
+    const QString socket = runDir + u'/' + SocketName;
     for (;;) {
-        try {
-            session_ = std::make_shared<OfficeSession>(local, settings_.PipeName, settings_.CallWait);
-            return session_;
-        } catch (const Error& failure) {
-            if (failure.code() != automation::ServerUnavailable)
+        const OwnConnection connection = ConnectToOwnListener(socket, process_->Group());
+        if (connection.fd >= 0) {
+            try {
+                const auto wait = std::min(
+                    settings_.CallWait, std::chrono::milliseconds(std::max(1LL, deadline.remainingTime())));
+                session_ = std::make_shared<OfficeSession>(local, connection.fd, socket, wait);
+                return session_;
+            } catch (const Error& failure) {
                 FailStart(failure.message());
+            }
         }
-        if (process_->waitForFinished(RetryMs) || process_->state() == QProcess::NotRunning)
-            FailStart(QStringLiteral("%1 ended with status %2 before it answered")
-                          .arg(settings_.Program)
-                          .arg(process_->exitCode()));
+        if (connection.foreign)
+            FailStart(connection.reason);
+        if (!process_->Running())
+            FailStart(
+                QStringLiteral("%1 %2 before it answered").arg(settings_.Program, process_->EndReason()));
         if (deadline.hasExpired())
             FailStart(QStringLiteral("%1 did not answer within %2 ms")
                           .arg(settings_.Program)
                           .arg(settings_.StartWait.count()));
+        std::this_thread::sleep_for(RetryWait);
     }
 }
 
 void OfficeLink::FailStart(const QString& reason) {
-    Drop(false);
+    const QString output = process_ ? process_->LogTail() : QString();
+    Drop();
+    qCWarning(lcPrinting).noquote() << "The office cannot start:" << reason
+                                    << (output.isEmpty() ? QString()
+                                                         : QStringLiteral("\nIts output:\n") + output);
     throw Error(automation::ClassNotRegistered,
                 QStringLiteral("LibreOffice is not installed or cannot start: ") + reason);
 }
 
 long long OfficeLink::StartedOffice() const {
-    return process_ && process_->state() != QProcess::NotRunning ? process_->processId() : 0;
+    const std::lock_guard lock(mutex_);
+    return process_ && process_->Running() ? process_->Group() : 0;
 }
 
 void OfficeLink::Drop(bool politely) {
-    bool asked = false;
     if (session_) {
-        if (politely && process_) {
+        if (politely) {
             session_->Terminate();
-            asked = true;
+            const QDeadlineTimer deadline(EndWait);
+            while (process_->Running() && !deadline.hasExpired())
+                std::this_thread::sleep_for(RetryWait);
         }
         session_->Close();
         session_.reset();
     }
-    if (process_) {
-        if (!asked || !process_->waitForFinished(EndWaitMs))
-            KillGroup(*process_);
-        process_.reset();
-    }
+    process_.reset();
 }
 
 } // namespace office

@@ -11,6 +11,7 @@
 #include <com/sun/star/lang/XComponent.hpp>
 #include <com/sun/star/uno/XComponentContext.hpp>
 #include <mutex>
+#include <rtl/ref.hxx>
 
 namespace office {
 
@@ -22,14 +23,18 @@ using Ref = uno::Reference<Interface>;
 rtl::OUString ToUno(const QString& text);
 QString FromUno(const rtl::OUString& text);
 
-// A connection to one running office over its pipe. Calls into the office run on a thread of the session's
-// own and are waited for with a deadline; a call that does not answer in time closes the session, which
-// makes every call still waiting fail at once.
+class SocketConnection;
+
+// A connection to one running office over a socket connected to it. Calls into the office run on a thread
+// of the session's own and are waited for with a deadline; a call that does not answer in time closes the
+// session, which makes every call still waiting fail at once.
 class OfficeSession {
 public:
-    // Connects to the office listening on the pipe. Throws Error(ServerUnavailable) when nobody listens
-    // there, Error(CallTimedOut) when the office does not answer within `wait`.
-    OfficeSession(Ref<uno::XComponentContext> local, const QString& pipe, std::chrono::milliseconds wait);
+    // Takes over `socket`, connected to the office, and reaches the office's desktop through it. Throws
+    // Error(CallTimedOut) when the office does not answer within `wait`, Error(ServerUnavailable) when the
+    // connection ends first.
+    OfficeSession(const Ref<uno::XComponentContext>& local, int socket, const QString& description,
+                  std::chrono::milliseconds wait);
     ~OfficeSession();
     OfficeSession(const OfficeSession&) = delete;
     OfficeSession& operator=(const OfficeSession&) = delete;
@@ -42,17 +47,18 @@ public:
 
     // Whether the office still answers.
     bool Alive();
-    // Asks the office to end; failures are ignored.
+    // Asks the office to end, as it then cleans up after itself; failures are ignored.
     void Terminate();
     // Ends the connection: calls in progress and later ones fail.
     void Close();
     const Ref<css::frame::XDesktop2>& Desktop() const { return desktop_; }
 
 private:
-    void Connect(const Ref<uno::XComponentContext>& local, const rtl::OUString& pipe);
+    void Bridge(const Ref<uno::XComponentContext>& local);
     [[noreturn]] void Fail(const uno::Exception& failure, bool disposed);
 
     std::chrono::milliseconds wait_;
+    rtl::Reference<SocketConnection> connection_;
     std::mutex mutex_;
     Ref<css::lang::XComponent> bridge_; // under mutex_
     std::atomic<bool> closed_ = false;
