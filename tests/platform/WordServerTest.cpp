@@ -322,6 +322,34 @@ private slots:
         QCOMPARE(PrintedSince(before).size(), 0);
     }
 
+    // A name the candidate could not type but might paste: what the document cannot hold is printed visibly
+    // instead of the whole name going missing.
+    void namesWithCharactersADocumentCannotHold_data() {
+        QTest::addColumn<QString>("surname");
+        QTest::addColumn<QString>("printed");
+        QTest::newRow("escape") << QStringLiteral("Ива\x1bнов") << QStringLiteral("Ива^[нов");
+        QTest::newRow("tab") << QStringLiteral("Ива\tнов") << QStringLiteral("Ива^Iнов");
+        QTest::newRow("delete") << QStringLiteral("Ива\x7fнов") << QStringLiteral("Ива^?нов");
+        QTest::newRow("C1 control") << QStringLiteral("Ива\u0085нов") << QStringLiteral("Ива\uFFFDнов");
+        QTest::newRow("noncharacter") << QStringLiteral("Ива\uFFFFнов") << QStringLiteral("Ива\uFFFDнов");
+    }
+    void namesWithCharactersADocumentCannotHold() {
+        QFETCH(QString, surname);
+        QFETCH(QString, printed);
+        SharedWord();
+        Pass pass = Ivanov;
+        pass.user.SecondName = surname.toStdString();
+        const auto before = cups_->Printed().size();
+        QCOMPARE(Click(*sharedServers_, pass), QStringList());
+        const QStringList files = PrintedSince(before);
+        QCOMPARE(files.size(), 1);
+        const QString text = PrivateCups::Text(files[0]);
+        QVERIFY2(
+            text.contains(QRegularExpression("Фамилия\\s+" + QRegularExpression::escape(printed) + "\\s")),
+            qPrintable(text));
+        QVERIFY2(text.contains(QRegularExpression("Имя\\s+Пётр")), qPrintable(text));
+    }
+
     void addRefusesWhatIsNotATemplateFile_data() {
         QTest::addColumn<QString>("name");
         QTest::newRow("missing") << "absent.dot";

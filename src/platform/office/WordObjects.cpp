@@ -96,6 +96,29 @@ void ExpectOmitted(const QString& member, const Arguments& args, std::size_t fro
                                                       .arg(automation::Describe(args[index])));
 }
 
+// The text with what a document cannot hold made visible: each control character in caret notation (ESC as
+// "^[", DEL as "^?"), which every font can print; a control character of the second set, a lone surrogate
+// or a noncharacter as the replacement character. Writer would drop such a text whole, or break its line.
+QString Printable(const QString& text) {
+    QString printable;
+    printable.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F) {
+            printable += u'^';
+            printable += QChar(c.unicode() ^ 0x40);
+        } else if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate()) {
+            printable += c;
+            printable += text[++i];
+        } else if ((c.unicode() >= 0x80 && c.unicode() < 0xA0) || c.isSurrogate() || c.unicode() == 0xFFFE ||
+                   c.unicode() == 0xFFFF)
+            printable += QChar::ReplacementCharacter;
+        else
+            printable += c;
+    }
+    return printable;
+}
+
 bool Is(const QString& member, const char* name) {
     return member.compare(QLatin1String(name), Qt::CaseInsensitive) == 0;
 }
@@ -129,7 +152,7 @@ public:
         const QString text = Argument<QString>(member, args, 0, "a string");
         if (!state_->active)
             throw Error(automation::CallFailed, QStringLiteral("No document is open"));
-        state_->session->Run([controller = state_->active->controller, text = ToUno(text)] {
+        state_->session->Run([controller = state_->active->controller, text = ToUno(Printable(text))] {
             const uno::Any selection =
                 Ref<css::view::XSelectionSupplier>(controller, uno::UNO_QUERY_THROW)->getSelection();
             Ref<css::text::XTextRange> range;
