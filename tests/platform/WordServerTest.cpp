@@ -10,6 +10,7 @@
 #include "forms/Report.h"
 #include "forms/ResultTexts.h"
 #include "platform/OfficeModule.h"
+#include "platform/OfficePlaces.h"
 #include "platform/Printers.h"
 
 #include <QDir>
@@ -256,22 +257,32 @@ private slots:
         // An office running before, of the same user, listening where the program used to look: neither
         // attached to nor ended; the program starts its own.
         TempDir ownProfile;
+        const QString oldPlace = QStringLiteral("/tmp/OSL_PIPE_%1_duzivir-office-%1").arg(::getuid());
+        const QString profile = QString::fromStdString(ownProfile.file("profile"));
         QProcess own;
         own.setChildProcessModifier([] { ::setpgid(0, 0); });
         own.setStandardOutputFile(QProcess::nullDevice());
         own.setStandardErrorFile(QProcess::nullDevice());
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("TMPDIR", QString::fromStdString(ownProfile.path().string()));
+        own.setProcessEnvironment(environment);
         own.start("soffice",
-                  {"-env:UserInstallation=file://" + QString::fromStdString(ownProfile.file("profile")),
-                   "--headless", "--invisible", "--norestore", "--nologo", "--nodefault", "--nolockcheck",
+                  {"-env:UserInstallation=" + office_places::ProfileUrl(profile), "--headless", "--invisible",
+                   "--norestore", "--nologo", "--nodefault", "--nolockcheck",
                    QStringLiteral("--accept=pipe,name=duzivir-office-%1;urp;StarOffice.ComponentContext")
                        .arg(::getuid())});
         QVERIFY(own.waitForStarted());
+        // The office's single-instance socket is where the program expects it.
+        const QString instanceSocket =
+            office_places::InstanceSocket(office_places::PipeBase(), office_places::ProfileUrl(profile));
         const auto endOwn = qScopeGuard([&] {
             ::kill(-pid_t(own.processId()), SIGKILL);
             own.waitForFinished();
+            QFile::remove(oldPlace);
+            QFile::remove(instanceSocket);
         });
-        QTRY_VERIFY_WITH_TIMEOUT(
-            QFile::exists(QStringLiteral("/tmp/OSL_PIPE_%1_duzivir-office-%1").arg(::getuid())), 60000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(oldPlace), 60000);
+        QVERIFY2(QFileInfo(instanceSocket).exists(), qPrintable(instanceSocket));
         {
             ServerRegistry servers;
             WordServerLoader scope(servers, Module);

@@ -2,59 +2,36 @@
 
 #include "platform/GuardedProcess.h"
 #include "platform/Log.h"
+#include "platform/OfficePlaces.h"
 #include "platform/PrivatePlaces.h"
 
-#include <QCryptographicHash>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcessEnvironment>
-#include <QUrl>
 #include <cppuhelper/bootstrap.hxx>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
 namespace office {
 
 using automation::Error;
+using namespace office_places;
 
 namespace {
 
 // The pause between two attempts to reach a starting office.
 constexpr std::chrono::milliseconds RetryWait{20};
 
-// Where the office's runtime makes the socket of a pipe named "NAME": the first of /tmp and /var/tmp it may
-// write to, as "OSL_PIPE_<user id>_NAME". A name "DIR/office" puts it in a directory of that prefix, made
-// here first and private to this user, so that no other user can listen in its place or connect to it.
-QString PipeBase() {
-    for (const char* base : {"/tmp", "/var/tmp"})
-        if (::access(base, W_OK) == 0)
-            return QString::fromLatin1(base);
-    return {};
-}
-
-QString PipePrefix() {
-    return QStringLiteral("OSL_PIPE_%1_").arg(::getuid());
-}
-
 const QString SocketName = QStringLiteral("office");
+
+// Names tried for the office's directory before giving up.
+constexpr int NameAttempts = 8;
 
 // How long an office asked to end may take before it is killed.
 constexpr std::chrono::seconds EndWait{3};
-
-// The socket the office makes for its single-instance check, named by the digest of its profile's address
-// (its UTF-16 code units, each byte of the digest in hexadecimal without a leading zero). Only a killed
-// office leaves it behind.
-QString InstanceSocket(const QString& base, const QString& profileUrl) {
-    const QByteArray digest = QCryptographicHash::hash(
-        QByteArray(reinterpret_cast<const char*>(profileUrl.utf16()), profileUrl.size() * 2),
-        QCryptographicHash::Md5);
-    QString name = PipePrefix() + QStringLiteral("SingleOfficeIPC_");
-    for (const char byte : digest)
-        name += QString::number(quint8(byte), 16);
-    return base + u'/' + name;
-}
 
 } // namespace
 
@@ -104,10 +81,27 @@ std::shared_ptr<OfficeSession> OfficeLink::Start() {
     const QString base = PipeBase();
     if (base.isEmpty())
         FailStart(QStringLiteral("neither /tmp nor /var/tmp may be written to"));
-    QString error;
-    const QString runDir = MakePrivateDirectory(base, PipePrefix(), settings_.RunName, error);
-    if (runDir.isEmpty())
-        FailStart(error);
+    // The office's directory, private to this user: the office's pipe, named "DIR/office", has its socket
+    // there, where no other user can listen in its place or connect to it. It is named so that nothing is at
+    // the place of the office's single-instance socket either: an office finding something there hands its
+    // arguments over to it, or waits for it forever.
+    QString error, runDir, profileUrl, instanceSocket;
+    for (int attempt = 0;; ++attempt) {
+        runDir =
+            MakePrivateDirectory(base, PipePrefix(), attempt == 0 ? settings_.RunName : QString(), error);
+        if (runDir.isEmpty())
+            FailStart(error);
+        profileUrl = ProfileUrl(runDir + QStringLiteral("/profile"));
+        instanceSocket = InstanceSocket(base, profileUrl);
+        struct stat found {};
+        if (::lstat(QFile::encodeName(instanceSocket).constData(), &found) != 0)
+            break;
+        qCWarning(lcPrinting).noquote()
+            << "Something not made by this program is at" << instanceSocket << "; another name is taken";
+        QDir(runDir).removeRecursively();
+        if (attempt == NameAttempts)
+            FailStart(QStringLiteral("No free name for the office's single-instance socket in ") + base);
+    }
     const QString runName = runDir.mid(base.size() + 1 + PipePrefix().size());
     const QString tempDir = runDir + QStringLiteral("/tmp");
     if (!QDir().mkdir(tempDir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) {
@@ -119,9 +113,6 @@ std::shared_ptr<OfficeSession> OfficeLink::Start() {
     // The office reads its own bootstrap settings, and keeps its temporary files in its directory.
     environment.remove(QStringLiteral("URE_BOOTSTRAP"));
     environment.insert(QStringLiteral("TMPDIR"), tempDir);
-    const QString profileUrl =
-        QUrl::fromLocalFile(QFileInfo(runDir).canonicalFilePath() + QStringLiteral("/profile"))
-            .toString(QUrl::FullyEncoded);
     const GuardedProcess::Plan plan{
         .Program = settings_.Program,
         .Arguments = {QStringLiteral("-env:UserInstallation=") + profileUrl, QStringLiteral("--headless"),
@@ -133,7 +124,7 @@ std::shared_ptr<OfficeSession> OfficeLink::Start() {
         .Environment = environment.toStringList(),
         .LogFile = runDir + QStringLiteral("/office.log"),
         .RemoveAfter = runDir,
-        .RemoveSockets = {InstanceSocket(base, profileUrl)}};
+        .RemoveSockets = {instanceSocket}};
     process_ = GuardedProcess::Start(plan, error);
     if (!process_) {
         QDir(runDir).removeRecursively();
