@@ -20,7 +20,8 @@ QString PipePrefix() {
 
 QString ProfileUrl(const QString& profileDir) {
     const QFileInfo profile(profileDir);
-    return QUrl::fromLocalFile(QFileInfo(profile.absolutePath()).canonicalFilePath() + u'/' +
+    const QString parent = QFileInfo(profile.absolutePath()).canonicalFilePath();
+    return QUrl::fromLocalFile((parent.isEmpty() ? profile.absolutePath() : parent) + u'/' +
                                profile.fileName())
         .toString(QUrl::FullyEncoded);
 }

@@ -11,7 +11,7 @@ QString PipeBase();
 // What the office's runtime puts before a pipe's name: "OSL_PIPE_<user id>_". A pipe named "DIR/office" thus
 // has its socket in the directory `PipeBase()`/`PipePrefix()`DIR.
 QString PipePrefix();
-// The address of a profile directory as the office names it, symbolic links resolved.
+// The address of a profile directory as the office names it, symbolic links in its existing parent resolved.
 QString ProfileUrl(const QString& profileDir);
 // The socket an office with that profile makes for its single-instance check, named by the digest of the
 // profile's address.

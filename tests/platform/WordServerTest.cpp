@@ -3,15 +3,12 @@
 // from the print server, starting and attaching, the office's lifetime, and failures of the template, the
 // members, the office and the module.
 #include "Fifo.h"
-#include "FinishedPass.h"
+#include "PrintedPass.h"
 #include "PrivateCups.h"
-#include "Regions.h"
+#include "ProcessGroup.h"
 #include "TempDir.h"
-#include "forms/Report.h"
-#include "forms/ResultTexts.h"
 #include "platform/OfficeModule.h"
 #include "platform/OfficePlaces.h"
-#include "platform/Printers.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -29,21 +26,6 @@ using namespace std::chrono_literals;
 
 namespace {
 
-// A pass of the candidate's, and the moment its report is printed.
-struct Pass {
-    TUserInfo user;
-    std::int32_t questions, right;
-    double percent;
-    int seconds;
-    QDateTime printed;
-
-    TCommon Common() const { return FinishedPass(user, questions, right, percent, seconds); }
-    TResultTexts Texts() const { return ResultTexts(Common(), RussianRegion(), printed); }
-};
-
-const Pass Ivanov{{"Пётр", "Иванов", "Сергеевич"}, 37, 29, 78.38, 41 * 60 + 7, {{2024, 3, 5}, {14, 25, 36}}};
-const Pass Petrova{{"Анна", "Петрова", "Ильинична"}, 12, 3, 25, 3779, {{2024, 3, 6}, {9, 5, 1}}};
-
 const QString AppDir = QStringLiteral(DUZIVIR_APP_DIR "/");
 const QString Module = AppDir + OfficeModuleFile;
 const QString NoWordProcessor =
@@ -51,38 +33,12 @@ const QString NoWordProcessor =
                    "LibreOffice Writer.\r\nДля печати отчета необходимо установить "
                    "LibreOffice Writer.");
 
-// The print button's operation with the real parts but the servers given; the messages it showed.
 QStringList Click(const ServerRegistry& servers, const Pass& pass, const QString& appDir = AppDir) {
-    QStringList shown;
-    const TRegionalSettings regional = RussianRegion();
-    PrintResultReport(
-        pass.Common(),
-        {.AppDir = appDir,
-         .CountPrinters = CountPrinters,
-         .Servers = &servers,
-         .Now = [&] { return pass.printed; },
-         .Regional = &regional,
-         .ShowError = [&](const QString& caption, const QString& text) { shown << caption + ": " + text; }});
-    return shown;
+    return PrintPass(servers, pass, appDir);
 }
 
 ObjectRef ObjectOf(const Variant& value) {
     return AsObject(value, QStringLiteral("the value"));
-}
-
-// Each value on its own row, after its label.
-void VerifyPrinted(const QString& text, const Pass& pass) {
-    const TResultTexts v = pass.Texts();
-    const QStringList rows = {"Фамилия\\s+" + v[0],
-                              "Имя\\s+" + v[1],
-                              "Отчество\\s+" + v[2],
-                              "Количество вопросов\\s+" + v[3],
-                              "Правильных ответов\\s+" + v[4],
-                              "Процент правильных ответов\\s+" + QRegularExpression::escape(v[5]) + "\\s*%",
-                              "Затраченное время\\s+" + v[6],
-                              "Дата: " + v[7] + ", время: " + v[8]};
-    for (const QString& row : rows)
-        QVERIFY2(text.contains(QRegularExpression(row)), qPrintable(row + " not in:\n" + text));
 }
 
 // Forwards every call to the server's object and wraps the objects it gives; runs `before` ahead of every
@@ -117,21 +73,6 @@ void RegisterIntercepted(ServerRegistry& registry, const ServerRegistry& real, c
         };
     };
     registry.Register(WordApplicationProgId, {wrap(&ServerRegistry::Attach), wrap(&ServerRegistry::Start)});
-}
-
-// Whether a process of the group is alive; killed ones may stay unreaped for a while.
-bool GroupRuns(long long group) {
-    for (const QString& pid : QDir("/proc").entryList(QDir::Dirs)) {
-        QFile stat("/proc/" + pid + "/stat");
-        if (!stat.open(QIODevice::ReadOnly))
-            continue;
-        // "pid (name) state parent group ...": the name may hold anything but its last parenthesis.
-        const QByteArray line = stat.readAll();
-        const QList<QByteArray> fields = line.mid(line.lastIndexOf(')') + 2).split(' ');
-        if (fields.size() > 2 && fields[2].toLongLong() == group && fields[0] != "Z" && fields[0] != "X")
-            return true;
-    }
-    return false;
 }
 
 // How a call failed, if it did, and how long it took.
