@@ -14,6 +14,7 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <thread>
 
 using namespace std::chrono_literals;
@@ -49,9 +50,21 @@ struct PrintSetting {
     automation::ServerRegistry servers;
 };
 
-// Stops a call of the word processor until opened, from any thread.
-class Gate {
+// Holds the word processor's first call of `member` until opened (at most 30 s): an office slow to answer.
+// The call comes on the report's thread; the test opens from its own.
+class HeldCall {
 public:
+    HeldCall(RecordingWord& word, const QString& member) {
+        word.OnCall = [this, member](const QString& call) {
+            if (held_ || !call.contains(u'.' + member + u' '))
+                return;
+            held_ = true;
+            std::unique_lock lock(mutex_);
+            opened_.wait_for(lock, 30s, [this] { return open_; });
+        };
+    }
+    // Whether the call has come.
+    bool Held() const { return held_; }
     void Open() {
         {
             const std::lock_guard lock(mutex_);
@@ -59,29 +72,13 @@ public:
         }
         opened_.notify_all();
     }
-    // Waits until the gate is open, at most `bound`.
-    void Pass(std::chrono::milliseconds bound) {
-        std::unique_lock lock(mutex_);
-        opened_.wait_for(lock, bound, [this] { return open_; });
-    }
 
 private:
+    std::atomic<bool> held_ = false;
     std::mutex mutex_;
     std::condition_variable opened_;
     bool open_ = false;
 };
-
-// Holds the word processor's first call of `member` at `gate` (at most `bound`): an office that is slow to
-// answer. Tells when the call is held.
-void HoldCall(RecordingWord& word, const QString& member, Gate& gate, std::atomic<bool>& held,
-              std::chrono::milliseconds bound) {
-    word.OnCall = [&gate, &held, member, bound](const QString& call) {
-        if (!held && call.contains(u'.' + member + u' ')) {
-            held = true;
-            gate.Pass(bound);
-        }
-    };
-}
 
 // Counts the paint events of a widget.
 class PaintCounter : public QObject {
@@ -303,9 +300,7 @@ private slots:
     void windowRunsWhileTheOfficeIsWaitedFor() {
         PrintSetting setting(common_);
         setting.word.FailMember("PrintOut");
-        Gate gate;
-        std::atomic<bool> held = false;
-        HoldCall(setting.word, "PrintOut", gate, held, 30s);
+        HeldCall printOut(setting.word, "PrintOut");
         TResultForm form(common_, russian_, setting.servers, &QDateTime::currentDateTime, [] { return 1; });
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -317,7 +312,7 @@ private slots:
         });
         QSignalSpy ended(&form, &TResultForm::ReportEnded);
         form.btnPrint->Click();
-        QTRY_VERIFY(held);
+        QTRY_VERIFY(printOut.Held());
 
         bool fired = false;
         QTimer::singleShot(0, &form, [&fired] { fired = true; });
@@ -337,7 +332,7 @@ private slots:
         QVERIFY(form.Printing());
         QVERIFY(shown.isEmpty());
 
-        gate.Open();
+        printOut.Open();
         QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 1, ReportEndMs);
         QCOMPARE(shown, QStringList{"Ошибка: Невозможно распечатать отчет."});
         QCOMPARE(Enabled(form), AllOn);
@@ -362,10 +357,9 @@ private slots:
         QFETCH(int, messagesShown);
         PrintSetting setting(common_);
         setting.word.FailMember("PrintOut");
-        Gate gate;
-        std::atomic<bool> held = false;
+        std::optional<HeldCall> printOut;
         if (when != "shown")
-            HoldCall(setting.word, "PrintOut", gate, held, 30s);
+            printOut.emplace(setting.word, "PrintOut");
         auto form = std::make_unique<TResultForm>(common_, russian_, setting.servers,
                                                   &QDateTime::currentDateTime, [] { return 1; });
         form->show();
@@ -378,17 +372,18 @@ private slots:
         if (when == "shown") {
             QTRY_VERIFY_WITH_TIMEOUT(!form, ReportEndMs);
         } else {
-            QTRY_VERIFY(held);
+            QTRY_VERIFY(printOut->Held());
             std::jthread opener;
             if (when == "held") {
                 // Opened from another thread: this one waits in the window's destruction.
-                opener = std::jthread([&gate] {
+                opener = std::jthread([&printOut] {
                     std::this_thread::sleep_for(200ms);
-                    gate.Open();
+                    printOut->Open();
                 });
             } else {
-                // The report's message is sent meanwhile, while this thread takes no events.
-                gate.Open();
+                // The report's message is sent meanwhile, while this thread takes no events (sent later, it
+                // is dropped all the same).
+                printOut->Open();
                 std::this_thread::sleep_for(200ms);
             }
             form.reset();
