@@ -1,6 +1,7 @@
 #include "Report.h"
 
 #include "ResultTexts.h"
+#include "platform/Log.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -26,30 +27,52 @@ static_assert(std::size(BookmarkNames) == std::tuple_size_v<TResultTexts>);
 
 const QString BuildCaption = QStringLiteral("Ошибка формирования отчета.");
 
+QString Reason(const std::exception& error) {
+    return QString::fromUtf8(error.what());
+}
+
+void LogFailure(const char* what, const std::exception& error) {
+    qCWarning(lcPrinting).nospace().noquote() << what << " failed: " << Reason(error);
+}
+
 // The running word processor, or a new one; null when there is neither.
 ObjectRef ObtainServer(const automation::ServerRegistry* servers) {
     if (!servers)
         return nullptr;
-    for (const auto obtain : {&automation::ServerRegistry::Attach, &automation::ServerRegistry::Start}) {
-        try {
-            if (ObjectRef word = (servers->*obtain)(automation::WordApplicationProgId))
-                return word;
-        } catch (const std::exception&) {
-        }
+    try {
+        if (ObjectRef word = servers->Attach(automation::WordApplicationProgId))
+            return word;
+    } catch (const std::exception& error) {
+        // The usual case where none runs yet.
+        qCInfo(lcPrinting).noquote() << QStringLiteral("No word processor to attach to: ") + Reason(error);
+    }
+    try {
+        return servers->Start(automation::WordApplicationProgId);
+    } catch (const std::exception& error) {
+        LogFailure("Starting the word processor", error);
     }
     return nullptr;
 }
 
-// Shows the word processor again when the operation ends, however it ends. Showing may fail as well; by
-// then that is nobody's concern, and it must not hide the failure that ended the operation.
+// Runs a clean-up call. It may fail as well; by then that is only logged: it must not hide the failure that
+// ended the operation.
+template <typename CleanUp>
+void Quietly(const char* what, CleanUp&& cleanUp) noexcept {
+    try {
+        cleanUp();
+    } catch (const std::exception& error) {
+        LogFailure(what, error);
+    } catch (...) {
+        qCWarning(lcPrinting) << what << "failed";
+    }
+}
+
+// Shows the word processor again when the operation ends, however it ends.
 class ShownAgain {
 public:
     explicit ShownAgain(Object& word) : word_(word) {}
     ~ShownAgain() {
-        try {
-            Put(word_, QStringLiteral("Visible"), true);
-        } catch (...) {
-        }
+        Quietly("Showing the word processor again", [this] { Put(word_, QStringLiteral("Visible"), true); });
     }
     ShownAgain(const ShownAgain&) = delete;
     ShownAgain& operator=(const ShownAgain&) = delete;
@@ -58,13 +81,14 @@ private:
     Object& word_;
 };
 
-// Whether the step went through.
+// Whether the step went through; why not is logged.
 template <typename Step>
-bool Succeeds(Step&& step) {
+bool Succeeds(const char* what, Step&& step) {
     try {
         step();
         return true;
-    } catch (const std::exception&) {
+    } catch (const std::exception& error) {
+        LogFailure(what, error);
         return false;
     }
 }
@@ -75,12 +99,8 @@ void CloseUnsaved(Object& document) {
 
 // Closes a document still held after a failure; a failure to close it is not reported over the first.
 void DiscardIfHeld(const ObjectRef& document) {
-    if (!document)
-        return;
-    try {
-        CloseUnsaved(*document);
-    } catch (...) {
-    }
+    if (document)
+        Quietly("Closing the unfinished report", [&document] { CloseUnsaved(*document); });
 }
 
 // Creates the report document from the template; it becomes the active document.
@@ -121,6 +141,7 @@ void PrintResultReport(const TCommon& common, const TReportParts& parts) {
     // A relative directory would find a template in the current directory, which is not where it belongs.
     const QString templatePath = parts.AppDir + TemplateName;
     if (!QDir::isAbsolutePath(parts.AppDir) || !QFileInfo(templatePath).isFile()) {
+        qCWarning(lcPrinting).noquote() << QStringLiteral("No report template at ") + templatePath;
         parts.ShowError(BuildCaption,
                         QStringLiteral("В текущем каталоге отсутствует шаблон отчета: ") + TemplateName);
         return;
@@ -139,19 +160,19 @@ void PrintResultReport(const TCommon& common, const TReportParts& parts) {
     const ShownAgain shownAgain(*word);
     Put(*word, QStringLiteral("Visible"), false);
 
-    if (!Succeeds([&] { CreateDocument(*word, templatePath); })) {
+    if (!Succeeds("Opening the report template", [&] { CreateDocument(*word, templatePath); })) {
         parts.ShowError(QStringLiteral("Предупреждение"), QStringLiteral("Ошибка при открытии шаблона."));
         return;
     }
     ObjectRef document;
     const auto texts = ResultTexts(common, *parts.Regional, parts.Now());
-    if (!Succeeds([&] { FillReport(*word, document, texts); })) {
+    if (!Succeeds("Filling the report", [&] { FillReport(*word, document, texts); })) {
         parts.ShowError(QStringLiteral("Ошибка"),
                         QStringLiteral("Невозможно создать отчет в редакторе %1.").arg(WordProcessorName));
         DiscardIfHeld(document);
         return;
     }
-    if (!Succeeds([&] { PrintAndClose(*word, document); })) {
+    if (!Succeeds("Printing the report", [&] { PrintAndClose(*word, document); })) {
         parts.ShowError(QStringLiteral("Ошибка"), QStringLiteral("Невозможно распечатать отчет."));
         DiscardIfHeld(document);
     }

@@ -2,6 +2,7 @@
 
 #include "Fifo.h"
 #include "FinishedPass.h"
+#include "LogCapture.h"
 #include "RecordingWord.h"
 #include "Regions.h"
 #include "TempDir.h"
@@ -266,6 +267,56 @@ private slots:
         }
         const QStringList last = lastCalls.split(u'|');
         QCOMPARE(word_->calls.mid(word_->calls.size() - last.size()), last);
+    }
+
+    // Why a report failed is logged for the administrator before the candidate's message, and so is a
+    // clean-up that failed after it.
+    void failureReasonsLogged_data() {
+        QTest::addColumn<QString>("appDir");       // empty: the one with the template
+        QTest::addColumn<QStringList>("failures"); // member:occurrence
+        QTest::addColumn<bool>("running");
+        QTest::addColumn<QStringList>("expected"); // the log lines and the messages, in order
+        const QString printOutFailed =
+            "Log Printing the report failed: Document1.PrintOut Method(Error 80020004) failed";
+        QTest::newRow("template missing") << "/nonexistent/" << QStringList() << true
+                                          << QStringList{"Log No report template at /nonexistent/Result.dot",
+                                                         Message(BuildCaption, TemplateMissing)};
+        QTest::newRow("neither attached nor started")
+            << QString() << QStringList{"Start:1"} << false
+            << QStringList{"Log No word processor to attach to: Word.Application is not running",
+                           "Log Starting the word processor failed: Start Word.Application failed",
+                           Message(BuildCaption, NoWordProcessor)};
+        QTest::newRow("template not opened")
+            << QString() << QStringList{"Add:1"} << true
+            << QStringList{"Log Opening the report template failed: Documents.Add Method(\"" + templatePath_ +
+                               "\") failed",
+                           Message(NotOpened)};
+        QTest::newRow("report not created")
+            << QString() << QStringList{"Item:2"} << true
+            << QStringList{"Log Filling the report failed: Bookmarks.Item Method(\"FirstName\") failed",
+                           Message(NotCreated)};
+        QTest::newRow("report not printed") << QString() << QStringList{"PrintOut:1"} << true
+                                            << QStringList{printOutFailed, Message(NotPrinted)};
+        QTest::newRow("closing and showing again fail as well")
+            << QString() << QStringList{"PrintOut:1", "Close:1", "Visible:2"} << true
+            << QStringList{printOutFailed, Message(NotPrinted),
+                           "Log Closing the unfinished report failed: " + CloseCall() + " failed",
+                           "Log Showing the word processor again failed: " + ShowAgain + " failed"};
+    }
+    void failureReasonsLogged() {
+        QFETCH(QString, appDir);
+        QFETCH(QStringList, failures);
+        QFETCH(bool, running);
+        QFETCH(QStringList, expected);
+        if (!appDir.isEmpty())
+            parts_.AppDir = appDir;
+        word_->Running = running;
+        for (const QString& failure : failures)
+            word_->FailMember(failure.section(u':', 0, 0), failure.section(u':', 1).toInt());
+        const LogCapture capture("duzivir.printing",
+                                 [this](const QString& message) { word_->calls << "Log " + message; });
+        PrintResultReport(common_, parts_);
+        QCOMPARE(word_->calls.filter(QRegularExpression(QStringLiteral("^(Log|Message) "))), expected);
     }
 
     void noWordProcessor_data() {

@@ -11,6 +11,90 @@
 
 #include <QApplication>
 #include <QtTest>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// How long a report with the recording word processor may take, generously.
+constexpr int ReportEndMs = 10000;
+
+using ButtonStates = QList<bool>;
+const ButtonStates AllOff{false, false, false}, AllOn{true, true, true};
+
+ButtonStates Enabled(const TResultForm& form) {
+    return {form.btnOk->Enabled(), form.btnPrint->Enabled(), form.btnSite->Enabled()};
+}
+
+QString Described(const TDeleteErrorForm& error) {
+    return error.windowTitle() + QStringLiteral(": ") + error.MessageLabel->text();
+}
+
+// The program's directory, with the report template or without, and a recording word processor that runs.
+struct PrintSetting {
+    explicit PrintSetting(TCommon& common, bool templateThere = true) {
+        if (templateThere)
+            appDir.write("Result.dot", "template");
+        common.AppDir = appDir.path().string() + '/';
+        word.Running = true;
+        word.Register(servers);
+    }
+
+    TempDir appDir;
+    RecordingWord word;
+    automation::ServerRegistry servers;
+};
+
+// Holds the word processor's first call of `member` until opened (at most 30 s): an office slow to answer.
+// The call comes on the report's thread; the test opens from its own.
+class HeldCall {
+public:
+    HeldCall(RecordingWord& word, const QString& member) {
+        word.OnCall = [this, member](const QString& call) {
+            if (held_ || !call.contains(u'.' + member + u' '))
+                return;
+            held_ = true;
+            std::unique_lock lock(mutex_);
+            opened_.wait_for(lock, 30s, [this] { return open_; });
+        };
+    }
+    // Whether the call has come.
+    bool Held() const { return held_; }
+    void Open() {
+        {
+            const std::lock_guard lock(mutex_);
+            open_ = true;
+        }
+        opened_.notify_all();
+    }
+
+private:
+    std::atomic<bool> held_ = false;
+    std::mutex mutex_;
+    std::condition_variable opened_;
+    bool open_ = false;
+};
+
+// Counts the paint events of a widget.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+} // namespace
 
 // The result window: its layout and the nine values in the user's regional forms.
 class ResultFormTest : public QObject {
@@ -175,44 +259,141 @@ private slots:
         QFETCH(QString, failing);
         QFETCH(QString, message);
         QFETCH(bool, unexpected);
-        const TempDir appDir;
-        if (templateThere)
-            appDir.write("Result.dot", "template");
-        common_.AppDir = appDir.path().string() + '/';
-        RecordingWord word;
-        automation::ServerRegistry servers;
-        word.Register(servers);
+        PrintSetting setting(common_, templateThere);
+        RecordingWord& word = setting.word;
         // Not running: attaching fails and starting is tried.
         word.Running = failing != "Start";
         if (!failing.isEmpty())
             word.FailMember(failing);
-        TResultForm form(common_, russian_, servers, &QDateTime::currentDateTime,
+        TResultForm form(common_, russian_, setting.servers, &QDateTime::currentDateTime,
                          [printers] { return printers; });
         form.show();
-        using States = QList<bool>;
-        const auto enabled = [&form] {
-            return States{form.btnOk->Enabled(), form.btnPrint->Enabled(), form.btnSite->Enabled()};
-        };
-        const States off{false, false, false}, on{true, true, true};
-        QList<States> duringCalls;
-        word.OnCall = [&](const QString&) { duringCalls << enabled(); };
+        // Recorded on the report's thread (the buttons change only before it starts and after it ends), read
+        // once it has ended.
+        QList<ButtonStates> duringCalls;
+        word.OnCall = [&](const QString&) { duringCalls << Enabled(form); };
         QStringList shown;
-        QList<States> atMessages;
+        QList<ButtonStates> atMessages;
         ModalAnswerer answerer;
         for (int i = 0; i < 2; ++i)
             answerer.Then<TDeleteErrorForm>([&](TDeleteErrorForm& error) {
-                atMessages << enabled();
-                shown << error.windowTitle() + QStringLiteral(": ") + error.MessageLabel->text();
+                atMessages << Enabled(form);
+                shown << Described(error);
                 error.OkBtn->click();
             });
+        QSignalSpy ended(&form, &TResultForm::ReportEnded);
         form.btnPrint->Click();
+        QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 1, ReportEndMs);
+        QVERIFY(!form.Printing());
         QCOMPARE(shown, message.isEmpty() ? QStringList() : QStringList{message});
-        QCOMPARE(atMessages, QList<States>(shown.size(), unexpected ? on : off));
-        QCOMPARE(duringCalls, QList<States>(word.calls.size(), off));
-        QCOMPARE(enabled(), on);
+        QCOMPARE(atMessages, QList<ButtonStates>(shown.size(), unexpected ? AllOn : AllOff));
+        QCOMPARE(duringCalls, QList<ButtonStates>(word.calls.size(), AllOff));
+        QCOMPARE(Enabled(form), AllOn);
         QVERIFY(form.isVisible());
         form.btnOk->Click();
         QVERIFY(!form.isVisible());
+    }
+
+    // An office slow to answer: the window keeps running its timers and painting meanwhile, with its buttons
+    // off; nothing closes it or prints again. Once the office answers, the outcome is shown and the buttons
+    // are on again.
+    void windowRunsWhileTheOfficeIsWaitedFor() {
+        PrintSetting setting(common_);
+        setting.word.FailMember("PrintOut");
+        HeldCall printOut(setting.word, "PrintOut");
+        TResultForm form(common_, russian_, setting.servers, &QDateTime::currentDateTime, [] { return 1; });
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QStringList shown;
+        ModalAnswerer answerer;
+        answerer.Then<TDeleteErrorForm>([&](TDeleteErrorForm& error) {
+            shown << Described(error);
+            error.OkBtn->click();
+        });
+        QSignalSpy ended(&form, &TResultForm::ReportEnded);
+        form.btnPrint->Click();
+        QTRY_VERIFY(printOut.Held());
+
+        bool fired = false;
+        QTimer::singleShot(0, &form, [&fired] { fired = true; });
+        QTRY_VERIFY(fired);
+        const PaintCounter counter(form);
+        form.update();
+        QTRY_VERIFY(counter.paints > 0);
+        QVERIFY(!form.grab().isNull());
+        QCOMPARE(Enabled(form), AllOff);
+
+        QTest::keyClick(&form, Qt::Key_Escape);
+        form.reject();
+        form.accept();
+        form.close();
+        form.btnPrint->Click();
+        QVERIFY(form.isVisible());
+        QVERIFY(form.Printing());
+        QVERIFY(shown.isEmpty());
+
+        printOut.Open();
+        QTRY_COMPARE_WITH_TIMEOUT(ended.size(), 1, ReportEndMs);
+        QCOMPARE(shown, QStringList{"Ошибка: Невозможно распечатать отчет."});
+        QCOMPARE(Enabled(form), AllOn);
+        QCOMPARE(setting.word.calls.filter(QStringLiteral("Word.Application")).size(), 1);
+        QCOMPARE(setting.word.calls.filter(QStringLiteral(".PrintOut ")).size(), 1);
+        QVERIFY(form.isVisible());
+        form.btnOk->Click();
+        QVERIFY(!form.isVisible());
+    }
+
+    // The window destroyed under a running report, as when the program ends: no hang, no crash; the report
+    // tidies up in the office, and what it had yet to show is dropped.
+    void windowDestroyedWhilePrinting_data() {
+        QTest::addColumn<QString>("when");
+        QTest::addColumn<int>("messagesShown");
+        QTest::newRow("while the office is waited for") << "held" << 0;
+        QTest::newRow("with the report's message on its way") << "posted" << 0;
+        QTest::newRow("while the report's message is up") << "shown" << 1;
+    }
+    void windowDestroyedWhilePrinting() {
+        QFETCH(QString, when);
+        QFETCH(int, messagesShown);
+        PrintSetting setting(common_);
+        setting.word.FailMember("PrintOut");
+        std::optional<HeldCall> printOut;
+        if (when != "shown")
+            printOut.emplace(setting.word, "PrintOut");
+        auto form = std::make_unique<TResultForm>(common_, russian_, setting.servers,
+                                                  &QDateTime::currentDateTime, [] { return 1; });
+        form->show();
+        ModalAnswerer answerer;
+        answerer.Then<TDeleteErrorForm>([&form](TDeleteErrorForm& error) {
+            form.reset();
+            error.OkBtn->click();
+        });
+        form->btnPrint->Click();
+        if (when == "shown") {
+            QTRY_VERIFY_WITH_TIMEOUT(!form, ReportEndMs);
+        } else {
+            QTRY_VERIFY(printOut->Held());
+            std::jthread opener;
+            if (when == "held") {
+                // Opened from another thread: this one waits in the window's destruction.
+                opener = std::jthread([&printOut] {
+                    std::this_thread::sleep_for(200ms);
+                    printOut->Open();
+                });
+            } else {
+                // The report's message is sent meanwhile, while this thread takes no events (sent later, it
+                // is dropped all the same).
+                printOut->Open();
+                std::this_thread::sleep_for(200ms);
+            }
+            form.reset();
+            QCoreApplication::processEvents();
+        }
+        QCOMPARE(answerer.seen.size(), messagesShown);
+        const QStringList& calls = setting.word.calls;
+        QCOMPARE(calls.mid(calls.size() - 2),
+                 (QStringList{"Document1.Close Method(False, Error 80020004, Error 80020004)",
+                              "Word.Visible PropertyPut(True)"}));
     }
 
 private:

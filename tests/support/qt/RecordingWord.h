@@ -16,6 +16,8 @@
 // the arguments as automation::Describe gives them (an omitted one reads "Error 80020004"). Obtaining the
 // server records "Attach Word.Application" or "Start Word.Application". Any recorded call can be made to
 // fail, by its index or by its member; a failing call is recorded and then throws automation::Error.
+// Not safe to share between threads: where the report runs on a thread of its own, read what was recorded
+// only once the report has ended, and let OnCall touch only what is safe from that thread.
 class RecordingWord {
 public:
     struct Document {
