@@ -2,6 +2,7 @@
 // that user's at every place the program looks, a relay to that user's own office, a file-creation mask that
 // gives everything away, a home nothing can be written to. Needs the office and a print server; the second
 // user needs root.
+#include "LogCapture.h"
 #include "OtherUser.h"
 #include "PrintedPass.h"
 #include "PrivateCups.h"
@@ -13,7 +14,6 @@
 #include <QStandardPaths>
 #include <QUrl>
 #include <QtTest>
-#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -24,31 +24,6 @@ namespace {
 
 const QString AppDir = QStringLiteral(DUZIVIR_APP_DIR "/");
 const QString Module = AppDir + OfficeModuleFile;
-
-// What the printing category logs while it lives.
-class PrintingLog {
-public:
-    PrintingLog() { previous_ = qInstallMessageHandler(&Record); }
-    ~PrintingLog() { qInstallMessageHandler(previous_); }
-    PrintingLog(const PrintingLog&) = delete;
-    PrintingLog& operator=(const PrintingLog&) = delete;
-
-    static QString Text() {
-        const std::lock_guard lock(mutex_);
-        return lines_.join(u'\n');
-    }
-
-private:
-    static void Record(QtMsgType, const QMessageLogContext& context, const QString& message) {
-        if (QLatin1String(context.category) == QLatin1String("duzivir.printing")) {
-            const std::lock_guard lock(mutex_);
-            lines_ << message;
-        }
-    }
-    static inline std::mutex mutex_;
-    static inline QStringList lines_;
-    QtMessageHandler previous_;
-};
 
 // The directory of the office a program's scope started.
 QString RunDirOf(long long group) {
@@ -203,7 +178,8 @@ private slots:
 
         if (QTest::currentTestFailed())
             return;
-        const PrintingLog log;
+        QStringList logged;
+        const LogCapture log("duzivir.printing", [&logged](const QString& message) { logged << message; });
         QString runDir;
         PrintOnce(runDir, settings);
         if (QTest::currentTestFailed())
@@ -216,7 +192,7 @@ private slots:
         QVERIFY2(Text(received).isEmpty(), qPrintable(Text(received)));
         // A place the program looks at is logged when it is taken; the old place is not looked at.
         if (place != Place::OldPlace)
-            QVERIFY2(log.Text().contains(path), qPrintable(log.Text()));
+            QVERIFY2(logged.join(u'\n').contains(path), qPrintable(logged.join(u'\n')));
     }
 
     // Under a file-creation mask that gives everything to everyone, the office's directory, everything in it
