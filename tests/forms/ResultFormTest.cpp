@@ -1,5 +1,6 @@
 #include "FinishedPass.h"
 #include "ModalAnswerer.h"
+#include "PaintCounter.h"
 #include "RecordingWord.h"
 #include "Regions.h"
 #include "TempDir.h"
@@ -78,20 +79,6 @@ private:
     std::mutex mutex_;
     std::condition_variable opened_;
     bool open_ = false;
-};
-
-// Counts the paint events of a widget.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget& widget) { widget.installEventFilter(this); }
-    int paints = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            ++paints;
-        return false;
-    }
 };
 
 } // namespace
