@@ -3,6 +3,7 @@
 #include "Log.h"
 
 #include <QFile>
+#include <QStandardPaths>
 #include <dlfcn.h>
 #include <mutex>
 #include <sys/stat.h>
@@ -10,6 +11,11 @@
 using automation::Error;
 using automation::ObjectRef;
 using automation::ServerRegistry;
+
+QString OfficeSettings::DefaultProfileStore() {
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    return cache.isEmpty() ? QString() : cache + QStringLiteral("/duzivir");
+}
 
 struct WordServerLoader::Served {
     QString modulePath;

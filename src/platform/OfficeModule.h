@@ -15,9 +15,15 @@ struct OfficeSettings {
     // The name of the office's directory; empty for an unguessable one, as is taken also when something is
     // already at the name given.
     QString RunName;
+    // Where the profile of an office that started is kept, copied for the next office so that it starts
+    // faster; empty to keep none.
+    QString ProfileStore = DefaultProfileStore();
     // How long a started office may take until it answers, and how long any one call may take.
     std::chrono::milliseconds StartWait{30000};
     std::chrono::milliseconds CallWait{15000};
+
+    // "duzivir" in the user's cache directory.
+    static QString DefaultProfileStore();
 };
 
 // What the office module serves while it lives: "Word.Application" in the registry it was given.

@@ -3,6 +3,7 @@
 #include "platform/GuardedProcess.h"
 #include "platform/Log.h"
 #include "platform/OfficePlaces.h"
+#include "platform/OfficeProfile.h"
 #include "platform/PrivatePlaces.h"
 
 #include <QDeadlineTimer>
@@ -125,6 +126,24 @@ std::shared_ptr<OfficeSession> OfficeLink::Start() {
         .LogFile = runDir + QStringLiteral("/office.log"),
         .RemoveAfter = runDir,
         .RemoveSockets = {instanceSocket}};
+    const OfficeProfileStore store(settings_.ProfileStore);
+    const bool fromStore = store.CopyTo(runDir + QStringLiteral("/profile"));
+    try {
+        return Await(local, plan, deadline);
+    } catch (const Error&) {
+        if (fromStore) {
+            qCWarning(lcPrinting) << "The office did not start with the profile kept; it is dropped";
+            store.Forget();
+        }
+        throw;
+    }
+}
+
+std::shared_ptr<OfficeSession> OfficeLink::Await(const Ref<uno::XComponentContext>& local,
+                                                 const GuardedProcess::Plan& plan,
+                                                 const QDeadlineTimer& deadline) {
+    const QString runDir = plan.RemoveAfter;
+    QString error;
     process_ = GuardedProcess::Start(plan, error);
     if (!process_) {
         QDir(runDir).removeRecursively();
@@ -140,6 +159,7 @@ std::shared_ptr<OfficeSession> OfficeLink::Start() {
                 const auto wait = std::min(
                     settings_.CallWait, std::chrono::milliseconds(std::max(1LL, deadline.remainingTime())));
                 session_ = std::make_shared<OfficeSession>(local, connection.fd, socket, wait);
+                OfficeProfileStore(settings_.ProfileStore).Keep(runDir + QStringLiteral("/profile"));
                 return session_;
             } catch (const Error& failure) {
                 FailStart(failure.message());

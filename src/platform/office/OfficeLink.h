@@ -2,11 +2,11 @@
 
 #include "OfficeSession.h"
 #include "WordServer.h"
+#include "platform/GuardedProcess.h"
 
+#include <QDeadlineTimer>
 #include <memory>
 #include <mutex>
-
-class GuardedProcess;
 
 namespace office {
 
@@ -31,6 +31,9 @@ public:
 private:
     const Ref<uno::XComponentContext>& Local();
     std::shared_ptr<OfficeSession> LiveSession();
+    // Runs the office as planned and waits until it answers, at most until the deadline.
+    std::shared_ptr<OfficeSession> Await(const Ref<uno::XComponentContext>& local,
+                                         const GuardedProcess::Plan& plan, const QDeadlineTimer& deadline);
     // Forgets the session and ends the office with its directory: asked to end first when `politely`, killed
     // at once otherwise.
     void Drop(bool politely = false);
