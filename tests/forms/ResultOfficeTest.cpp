@@ -22,7 +22,7 @@ class ResultOfficeTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() {
-        if (!PrivateCups::Installed() || QStandardPaths::findExecutable("soffice").isEmpty())
+        if (!OfficeAndPrintServerInstalled())
             QSKIP("cupsd or soffice is not installed");
         InstallFontSubstitutes();
         cups_ = std::make_unique<PrivateCups>();

@@ -3,6 +3,7 @@
 #include "platform/GuardedProcess.h"
 
 #include "OtherUser.h"
+#include "PathStatus.h"
 #include "ProcessGroup.h"
 #include "TempDir.h"
 
@@ -31,11 +32,6 @@ QString Doomed(const TempDir& temp) {
     const QString dir = QString::fromStdString(temp.file("doomed"));
     QDir().mkdir(dir);
     return dir;
-}
-
-bool Exists(const QString& path) {
-    struct stat status {};
-    return ::lstat(QFile::encodeName(path).constData(), &status) == 0;
 }
 
 // A socket left at `path` by a listener that is gone.
@@ -72,7 +68,7 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!process->Running(), 10000);
         QCOMPARE(process->EndReason(), reason);
         QCOMPARE(process->LogTail(), QStringLiteral("output\n0077"));
-        QVERIFY(!Exists(dir));
+        QVERIFY(!StatusOf(dir).exists);
         QVERIFY(!GroupRuns(process->Group()));
     }
 
@@ -89,7 +85,7 @@ private slots:
         process->End();
         QVERIFY(!process->Running());
         QVERIFY(!GroupRuns(process->Group()));
-        QVERIFY(!Exists(dir));
+        QVERIFY(!StatusOf(dir).exists);
     }
 
     // Killed, the holder of a guarded program leaves nothing of it: the guard watches the holder's end.
@@ -104,7 +100,7 @@ private slots:
         QVERIFY(GroupRuns(group));
         ::kill(pid_t(holder.processId()), SIGKILL);
         QVERIFY(holder.waitForFinished());
-        QTRY_VERIFY_WITH_TIMEOUT(!GroupRuns(group) && !Exists(dir), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!GroupRuns(group) && !StatusOf(dir).exists, 5000);
     }
 
     void whatCannotRunIsRefused_data() {
@@ -127,7 +123,7 @@ private slots:
         QString error;
         QVERIFY(!GuardedProcess::Start(plan, error));
         QVERIFY2(error.contains(plan.Program), qPrintable(error));
-        QVERIFY(!Exists(dir + QStringLiteral("/log")));
+        QVERIFY(!StatusOf(dir + QStringLiteral("/log")).exists);
     }
 
     // A killed program leaves its sockets: the guard removes those named, where they are sockets of this
@@ -158,10 +154,10 @@ private slots:
         const auto process = GuardedProcess::Start(plan, error);
         QVERIFY2(process, qPrintable(error));
         QTRY_VERIFY_WITH_TIMEOUT(!process->Running(), 10000);
-        QVERIFY(!Exists(own));
-        QVERIFY(Exists(file));
+        QVERIFY(!StatusOf(own).exists);
+        QVERIFY(StatusOf(file).exists);
         if (other)
-            QVERIFY(Exists(foreign));
+            QVERIFY(StatusOf(foreign).exists);
     }
 };
 

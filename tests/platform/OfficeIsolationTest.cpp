@@ -4,6 +4,7 @@
 // user needs root.
 #include "LogCapture.h"
 #include "OtherUser.h"
+#include "PathStatus.h"
 #include "PrintedPass.h"
 #include "PrivateCups.h"
 #include "TempDir.h"
@@ -35,18 +36,6 @@ QString RunDirOf(long long group) {
         if (arg.startsWith(prefix))
             return QFileInfo(QUrl(QString::fromUtf8(arg.mid(prefix.size()))).toLocalFile()).path();
     return {};
-}
-
-struct Found {
-    bool exists = false;
-    uid_t owner = 0;
-    mode_t mode = 0;
-};
-Found Look(const QString& path) {
-    struct stat status {};
-    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
-        return {};
-    return {true, status.st_uid, status.st_mode};
 }
 
 QString Text(const QString& path) {
@@ -94,12 +83,12 @@ private:
     static void Record(OtherUser& other, const QString& path, const QString& received) {
         other.Start("socat",
                     {"-u", "UNIX-LISTEN:" + path + ",fork,mode=777", "OPEN:" + received + ",creat,append"});
-        QTRY_VERIFY_WITH_TIMEOUT(Look(path).exists, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(StatusOf(path).exists, 10000);
     }
 
 private slots:
     void initTestCase() {
-        if (!PrivateCups::Installed() || QStandardPaths::findExecutable("soffice").isEmpty())
+        if (!OfficeAndPrintServerInstalled())
             QSKIP("cupsd or soffice is not installed");
         cups_ = std::make_unique<PrivateCups>();
         QVERIFY2(cups_->Running(), qPrintable(cups_->Log()));
@@ -167,11 +156,11 @@ private slots:
                          "--invisible", "--norestore", "--nologo", "--nodefault", "--nolockcheck",
                          QStringLiteral("--accept=pipe,name=foreign-%1;urp;StarOffice.ComponentContext")
                              .arg(::getpid())});
-            QTRY_VERIFY_WITH_TIMEOUT(Look(foreign).exists, 60000);
+            QTRY_VERIFY_WITH_TIMEOUT(StatusOf(foreign).exists, 60000);
             other.Start("sh",
                         {"-c", "exec socat -v UNIX-LISTEN:\"$1\",fork,mode=777 UNIX-CONNECT:\"$2\" 2>\"$3\"",
                          "sh", path, foreign, received});
-            QTRY_VERIFY_WITH_TIMEOUT(Look(path).exists, 10000);
+            QTRY_VERIFY_WITH_TIMEOUT(StatusOf(path).exists, 10000);
             break;
         }
         }
@@ -185,8 +174,8 @@ private slots:
         if (QTest::currentTestFailed())
             return;
         QVERIFY(runDir != path);
-        QVERIFY(Look(runDir).exists == false); // gone with the scope
-        const Found planted = Look(path);
+        QVERIFY(StatusOf(runDir).exists == false); // gone with the scope
+        const PathStatus planted = StatusOf(path);
         QVERIFY(planted.exists);
         QCOMPARE(planted.owner, other.Uid());
         QVERIFY2(Text(received).isEmpty(), qPrintable(Text(received)));
@@ -208,7 +197,7 @@ private slots:
         const WordServerLoader scope(servers, Module);
         QCOMPARE(PrintPass(servers, Ivanov, AppDir), QStringList());
         const QString runDir = RunDirOf(scope.StartedOffice());
-        QVERIFY(Look(runDir).exists);
+        QVERIFY(StatusOf(runDir).exists);
         const QString officeSocket = runDir + QStringLiteral("/office");
         const QString instanceSocket =
             InstanceSocket(PipeBase(), ProfileUrl(runDir + QStringLiteral("/profile")));
@@ -219,7 +208,7 @@ private slots:
         while (entries.hasNext())
             all << entries.next();
         for (const QString& path : all) {
-            const Found found = Look(path);
+            const PathStatus found = StatusOf(path);
             QVERIFY2(found.exists, qPrintable(path));
             if (!S_ISLNK(found.mode) && (found.mode & 077) != 0)
                 reachable << QStringLiteral("%1 %2").arg(found.mode & 0777, 0, 8).arg(path);
@@ -250,7 +239,7 @@ private slots:
         QString runDir;
         PrintOnce(runDir);
         QVERIFY(!runDir.isEmpty());
-        QVERIFY(!Look(runDir).exists);
+        QVERIFY(!StatusOf(runDir).exists);
     }
 };
 

@@ -2,18 +2,13 @@
 // without links or the office's lock; kept anew for another office build; dropped where others could write.
 #include "platform/OfficeProfile.h"
 
+#include "PathStatus.h"
 #include "TempDir.h"
 
 #include <QDirIterator>
 #include <QtTest>
-#include <sys/stat.h>
 
 namespace {
-
-mode_t Mode(const QString& path) {
-    struct stat status {};
-    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_mode : 0;
-}
 
 // A profile as an office leaves it: its build, settings, a macro, its lock, and a link out of it.
 QString MakeProfile(const TempDir& temp, const char* name, const QByteArray& build) {
@@ -51,7 +46,7 @@ private slots:
         QVERIFY(!QFileInfo::exists(copy));
 
         profiles.Keep(MakeProfile(temp, "first", "build 1"));
-        QCOMPARE(Mode(store) & 07777, mode_t(0700));
+        QCOMPARE(StatusOf(store).mode & 07777, mode_t(0700));
         QVERIFY(profiles.CopyTo(copy));
         QCOMPARE(Read(copy + QStringLiteral("/user/extensions/buildid")), QStringLiteral("build 1"));
         QCOMPARE(Read(copy + QStringLiteral("/user/basic/Standard/Module1.xba")), QStringLiteral("macro"));
@@ -61,7 +56,7 @@ private slots:
                              QDirIterator::Subdirectories);
         while (entries.hasNext()) {
             const QString path = entries.next();
-            QVERIFY2((Mode(path) & 077) == 0, qPrintable(path));
+            QVERIFY2((StatusOf(path).mode & 077) == 0, qPrintable(path));
         }
 
         // The same build is not copied again; another build replaces it.
@@ -122,7 +117,7 @@ private slots:
         QVERIFY(!QFileInfo::exists(copy));
         if (how == "open store") {
             // Made private again, and what was kept there dropped.
-            QCOMPARE(Mode(store) & 07777, mode_t(0700));
+            QCOMPARE(StatusOf(store).mode & 07777, mode_t(0700));
             QVERIFY(!QFileInfo::exists(store + QStringLiteral("/profile")));
         }
         // What is not the program's is left where it is.

@@ -3,6 +3,7 @@
 #include "platform/PrivatePlaces.h"
 
 #include "OtherUser.h"
+#include "PathStatus.h"
 #include "TempDir.h"
 
 #include <QRegularExpression>
@@ -14,18 +15,6 @@
 #include <unistd.h>
 
 namespace {
-
-struct Found {
-    bool exists = false;
-    uid_t owner = 0;
-    mode_t mode = 0;
-};
-Found Look(const QString& path) {
-    struct stat status {};
-    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
-        return {};
-    return {true, status.st_uid, status.st_mode};
-}
 
 // A Unix socket at `path`, listening or not; the descriptor, closed by the caller.
 int Socket(const QString& path, bool listening) {
@@ -65,7 +54,7 @@ private slots:
             MakePrivateDirectory(parent, QStringLiteral("p_"), QStringLiteral("wanted"), error);
         ::umask(previous);
         QCOMPARE(made, parent + QStringLiteral("/p_wanted"));
-        const Found found = Look(made);
+        const PathStatus found = StatusOf(made);
         QVERIFY(S_ISDIR(found.mode));
         QCOMPARE(found.mode & 07777, mode_t(0700));
         QCOMPARE(found.owner, ::geteuid());
@@ -103,7 +92,7 @@ private slots:
         default:
             ::close(Socket(taken, false));
         }
-        const Found before = Look(taken);
+        const PathStatus before = StatusOf(taken);
         QString error;
         const QString made =
             MakePrivateDirectory(parent, QStringLiteral("p_"), QStringLiteral("wanted"), error);
@@ -112,7 +101,7 @@ private slots:
                      .match(made)
                      .hasMatch(),
                  qPrintable(made + error));
-        QCOMPARE(Look(taken).mode, before.mode);
+        QCOMPARE(StatusOf(taken).mode, before.mode);
         QVERIFY(QDir(elsewhere).isEmpty());
         if (thing == Thing::File)
             QCOMPARE(temp.read("p_wanted"), std::string("kept"));
@@ -171,11 +160,11 @@ private slots:
         const QString received = other.Home() + QStringLiteral("/received");
         other.Start("socat",
                     {"-u", "UNIX-LISTEN:" + path + ",fork,mode=777", "SYSTEM:echo connected >> " + received});
-        QTRY_VERIFY_WITH_TIMEOUT(Look(path).exists, 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(StatusOf(path).exists, 10000);
         const OwnConnection connection = ConnectToOwnListener(path, ::getpgrp());
         QCOMPARE(connection.fd, -1);
         QVERIFY(connection.foreign);
-        QVERIFY(!Look(received).exists);
+        QVERIFY(!StatusOf(received).exists);
     }
 };
 

@@ -144,7 +144,7 @@ private:
 
 private slots:
     void initTestCase() {
-        if (!PrivateCups::Installed() || QStandardPaths::findExecutable("soffice").isEmpty())
+        if (!OfficeAndPrintServerInstalled())
             QSKIP("cupsd or soffice is not installed");
         cups_ = std::make_unique<PrivateCups>();
         QVERIFY2(cups_->Running(), qPrintable(cups_->Log()));

@@ -1,13 +1,20 @@
 #pragma once
 
 #include "FinishedPass.h"
+#include "PrivateCups.h"
 #include "Regions.h"
 #include "forms/Report.h"
 #include "forms/ResultTexts.h"
 #include "platform/Printers.h"
 
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QtTest>
+
+// Whether the office and the print server that printing needs are installed.
+inline bool OfficeAndPrintServerInstalled() {
+    return PrivateCups::Installed() && !QStandardPaths::findExecutable(QStringLiteral("soffice")).isEmpty();
+}
 
 // A pass of the candidate's, and the moment its report is printed.
 struct Pass {
