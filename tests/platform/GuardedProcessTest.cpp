@@ -8,6 +8,7 @@
 #include "TempDir.h"
 
 #include <QProcessEnvironment>
+#include <QStandardPaths>
 #include <QtTest>
 #include <csignal>
 #include <sys/socket.h>
@@ -137,15 +138,12 @@ private slots:
         QStringList sockets{own, file};
         std::unique_ptr<OtherUser> other;
         QString foreign;
-        if (OtherUser::Possible()) {
+        if (OtherUser::Possible() && !QStandardPaths::findExecutable("socat").isEmpty()) {
             other = std::make_unique<OtherUser>();
             QVERIFY2(other->Made(), qPrintable(other->Error()));
             foreign = other->Home() + QStringLiteral("/foreign.sock");
-            QVERIFY(other
-                        ->Run("python3",
-                              {"-c", "import socket,sys; socket.socket(socket.AF_UNIX).bind(sys.argv[1])",
-                               foreign})
-                        .status == 0);
+            other->Start("socat", {"-u", "UNIX-LISTEN:" + foreign, "OPEN:/dev/null"});
+            QTRY_VERIFY_WITH_TIMEOUT(StatusOf(foreign).exists, 10000);
             sockets << foreign;
         }
         GuardedProcess::Plan plan = Script("exit 0", dir);
