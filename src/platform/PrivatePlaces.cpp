@@ -25,7 +25,7 @@ QString UnguessableName() {
 }
 
 QString MakePrivateDirectory(const QString& parent, const QString& prefix, const QString& wanted,
-                             QString& error) {
+                             QString& error, const std::function<bool(const QString& directory)>& usable) {
     QString name = wanted.isEmpty() ? UnguessableName() : wanted;
     for (int attempt = 0; attempt < NameAttempts; ++attempt, name = UnguessableName()) {
         const QString path = parent + u'/' + prefix + name;
@@ -45,6 +45,10 @@ QString MakePrivateDirectory(const QString& parent, const QString& prefix, const
             !S_ISDIR(status.st_mode) || status.st_uid != ::geteuid() || (status.st_mode & 07777) != 0700) {
             error = QStringLiteral("%1 cannot be made private to this user").arg(path);
             return {};
+        }
+        if (usable && !usable(path)) {
+            ::rmdir(encoded.constData());
+            continue;
         }
         return path;
     }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <sys/types.h>
 
 // Places of this user's alone: what other users may have put where this program looks is never used.
@@ -10,9 +11,11 @@ QString UnguessableName();
 
 // Makes a new directory `parent`/`prefix``name`, of mode 0700, owned by this user, and gives its path. The
 // name is `wanted` or, when that is empty or something is already there, an unguessable one; whatever was
-// there is left alone and logged. Empty, with the reason in `error`, when no directory can be made.
+// there is left alone and logged. A directory that `usable` refuses is removed and another name taken.
+// Empty, with the reason in `error`, when no directory can be made.
 QString MakePrivateDirectory(const QString& parent, const QString& prefix, const QString& wanted,
-                             QString& error);
+                             QString& error,
+                             const std::function<bool(const QString& directory)>& usable = {});
 
 // A connection to the Unix socket at `path`, made only when the socket is this user's and the process
 // listening on it belongs to process group `group`.

@@ -28,9 +28,6 @@ constexpr std::chrono::milliseconds RetryWait{20};
 
 const QString SocketName = QStringLiteral("office");
 
-// Names tried for the office's directory before giving up.
-constexpr int NameAttempts = 8;
-
 // How long an office asked to end may take before it is killed.
 constexpr std::chrono::seconds EndWait{3};
 
@@ -86,23 +83,23 @@ std::shared_ptr<OfficeSession> OfficeLink::Start() {
     // there, where no other user can listen in its place or connect to it. It is named so that nothing is at
     // the place of the office's single-instance socket either: an office finding something there hands its
     // arguments over to it, or waits for it forever.
-    QString error, runDir, profileUrl, instanceSocket;
-    for (int attempt = 0;; ++attempt) {
-        runDir =
-            MakePrivateDirectory(base, PipePrefix(), attempt == 0 ? settings_.RunName : QString(), error);
-        if (runDir.isEmpty())
-            FailStart(error);
-        profileUrl = ProfileUrl(runDir + QStringLiteral("/profile"));
-        instanceSocket = InstanceSocket(base, profileUrl);
-        struct stat found {};
-        if (::lstat(QFile::encodeName(instanceSocket).constData(), &found) != 0)
-            break;
-        qCWarning(lcPrinting).noquote()
-            << "Something not made by this program is at" << instanceSocket << "; another name is taken";
-        QDir(runDir).removeRecursively();
-        if (attempt == NameAttempts)
-            FailStart(QStringLiteral("No free name for the office's single-instance socket in ") + base);
-    }
+    const auto instanceSocketOf = [&base](const QString& directory) {
+        return InstanceSocket(base, ProfileUrl(directory + QStringLiteral("/profile")));
+    };
+    QString error;
+    const QString runDir =
+        MakePrivateDirectory(base, PipePrefix(), settings_.RunName, error, [&](const QString& directory) {
+            const QString socket = instanceSocketOf(directory);
+            struct stat found {};
+            if (::lstat(QFile::encodeName(socket).constData(), &found) != 0)
+                return true;
+            qCWarning(lcPrinting).noquote()
+                << "Something not made by this program is at" << socket << "; another name is taken";
+            return false;
+        });
+    if (runDir.isEmpty())
+        FailStart(error);
+    const QString profileUrl = ProfileUrl(runDir + QStringLiteral("/profile"));
     const QString runName = runDir.mid(base.size() + 1 + PipePrefix().size());
     const QString tempDir = runDir + QStringLiteral("/tmp");
     if (!QDir().mkdir(tempDir, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner)) {
@@ -125,11 +122,13 @@ std::shared_ptr<OfficeSession> OfficeLink::Start() {
         .Environment = environment.toStringList(),
         .LogFile = runDir + QStringLiteral("/office.log"),
         .RemoveAfter = runDir,
-        .RemoveSockets = {instanceSocket}};
+        .RemoveSockets = {instanceSocketOf(runDir)}};
     const OfficeProfileStore store(settings_.ProfileStore);
     const bool fromStore = store.CopyTo(runDir + QStringLiteral("/profile"));
     try {
-        return Await(local, plan, deadline);
+        auto session = Await(local, plan, deadline);
+        store.Keep(runDir + QStringLiteral("/profile"));
+        return session;
     } catch (const Error&) {
         if (fromStore) {
             qCWarning(lcPrinting) << "The office did not start with the profile kept; it is dropped";
@@ -159,7 +158,6 @@ std::shared_ptr<OfficeSession> OfficeLink::Await(const Ref<uno::XComponentContex
                 const auto wait = std::min(
                     settings_.CallWait, std::chrono::milliseconds(std::max(1LL, deadline.remainingTime())));
                 session_ = std::make_shared<OfficeSession>(local, connection.fd, socket, wait);
-                OfficeProfileStore(settings_.ProfileStore).Keep(runDir + QStringLiteral("/profile"));
                 return session_;
             } catch (const Error& failure) {
                 FailStart(failure.message());
