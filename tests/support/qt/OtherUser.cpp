@@ -49,6 +49,11 @@ OtherUser::~OtherUser() {
                    {QStringLiteral("-KILL"), QStringLiteral("-U"), name_});
         for (const auto& process : started_)
             process->waitForFinished(10000);
+        // What its killed programs left in the shared temporary directory.
+        RunProgram(SystemTool(QStringLiteral("find")),
+                   {QStringLiteral("/tmp"), QStringLiteral("-maxdepth"), QStringLiteral("1"),
+                    QStringLiteral("-user"), name_, QStringLiteral("-exec"), QStringLiteral("rm"),
+                    QStringLiteral("-rf"), QStringLiteral("{}"), QStringLiteral("+")});
         RunProgram(SystemTool(QStringLiteral("userdel")), {name_});
     }
     if (!home_.isEmpty())
